@@ -1,5 +1,7 @@
 #include "energy/systems/e_system.h"
 
+#include <algorithm>
+
 #include "core/objects/published.h"
 
 namespace hqz {
@@ -49,6 +51,17 @@ void TDatESystem::SumElectricity() {
   } flag{SummingElectricity};
   SummingElectricity = true;
   TDatCommonSystem::SumItems();
+}
+
+std::vector<TDatESystem::TPriceRow> TDatESystem::PriceRowsOf() const {
+  const int32_t count = CountsAllItems() ? ItemCount() : std::min(ItemCount(), 1);
+  std::vector<TPriceRow> rows;
+  rows.reserve(count);
+  for (int32_t i = 0; i < count; ++i) {
+    const TDatCommonSystemItem* item = Item(i);
+    rows.push_back({item->GetShare(), item->GetW(), item->GetWSymbolCRC32()});
+  }
+  return rows;
 }
 
 void TDatESystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -5,6 +5,7 @@
 // step of the room pass it sums the building's auxiliary and lighting
 // electricity into its own usable energy.
 #include <memory>
+#include <vector>
 
 #include "energy/systems/common_system.h"
 #include "energy/systems/system_item.h"
@@ -39,10 +40,28 @@ class TDatESystem : public TDatCommonSystem {
   // The items' shares of the summed electricity, without computing Wequ again.
   void SumElectricity();
 
+  // What every auxiliary electricity is priced with: the share, w_i and
+  // carrier of each counted item, resolved together once per fixed-tree scope.
+  struct TPriceRow {
+    double Share, W;
+    int32_t WSymbolCRC32;
+  };
+  const std::vector<TPriceRow>& PriceRows() const {
+    return priceRows_.Ref([this] { return PriceRowsOf(); });
+  }
+
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  void DropMemos() override {
+    TDatCommonSystem::DropMemos();
+    priceRows_.Drop();
+  }
 
  private:
   double wequ_ = kNoValueFloat;
+  TFixedTreeMemo<std::vector<TPriceRow>> priceRows_;
+  std::vector<TPriceRow> PriceRowsOf() const;
 };
 
 }  // namespace hqz

@@ -28,7 +28,11 @@ void TDatElectricToolItem::Publish(TPropertyTable& t) {
 
 void TDatElectricToolItem::Calc() {
   const auto* system = ClassCast<TDatCommonPomSystem>(Owner);
-  QK = system ? DivValues(MulValues(system->GetEel(), Share), 100.0) : kNoValueFloat;
+  Calc(system ? system->GetEel() : kNoValueFloat);
+}
+
+void TDatElectricToolItem::Calc(double eel) {
+  QK = DivValues(MulValues(eel, Share), 100.0);
   QP = QK;
   MulFloatValueBy(QP, W);
 }
@@ -153,63 +157,61 @@ const TDatCommonPomSystem* TDatCommonPomSystem::DeviceParent() const {
   return static_cast<const TDatCommonPomSystem*>(ParentOfSameClass());
 }
 
-int32_t TDatCommonPomSystem::DeviceSymbolCRC32(size_t d) const {
-  return DeviceMemo(d).Symbol.Get([this, d] { return DeviceSymbolOf(d); });
-}
-
-int32_t TDatCommonPomSystem::DeviceSymbolOf(size_t d) const {
-  const TSystemDevice& own = Devices[d];
-  if (IsNoValueInt(own.SymbolCRC32))
-    if (const TDatCommonPomSystem* parent = DeviceParent()) return parent->DeviceSymbolCRC32(d);
-  return own.SymbolCRC32;
-}
-
 namespace {
 bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
 }  // namespace
 
-// Without an own choice, or with the parent's.
-bool TDatCommonPomSystem::FollowsParentDevice(const TDatCommonPomSystem& parent, size_t d) const {
-  const int32_t own = Devices[d].SymbolCRC32;
-  if (IsNoValueInt(own)) return true;
-  return own == (DeviceFollowsResolvedParent() ? parent.DeviceSymbolCRC32(d) : parent.Devices.at(d).SymbolCRC32);
-}
-
-double TDatCommonPomSystem::DeviceQel(size_t d) const {
-  return DeviceMemo(d).Qel.Get([this, d] { return DeviceQelOf(d); });
-}
-
-double TDatCommonPomSystem::DeviceQelOf(size_t d) const {
-  const TSystemDevice& own = Devices[d];
-  if (!IsBlankStr(own.ForQel)) return own.Qel;
-  if (const TDatCommonPomSystem* parent = DeviceParent())
-    if (FollowsParentDevice(*parent, d)) return parent->DeviceQel(d);
-  const int32_t crc = DeviceSymbolCRC32(d);
+// A parent is of this system's class, so its devices run for the season
+// exactly when this system's do: where this system takes the parent's run
+// time, the parent's is its typed or resolved one. A device follows the
+// parent without an own choice or with the parent's.
+TDatCommonPomSystem::TResolvedDevices TDatCommonPomSystem::ResolveDevices() const {
+  TResolvedDevices resolved;
+  const TDatCommonPomSystem* parent = DeviceParent();
+  // Outside a scope the parent's record is worked out again at each call.
+  const TResolvedDevices theirs = parent ? parent->ResolvedDevices() : TResolvedDevices{};
+  const bool followsResolved = parent && DeviceFollowsResolvedParent();
   TDM_CatQel* cat = DM_CatQel();
-  return IsCatalogueChoice(crc) && cat ? cat->GetQelRec(crc) : kNoValueFloat;
+  const size_t count = std::min(Devices.size(), kMaxDevices);
+  for (size_t d = 0; d < count; ++d) {
+    const TSystemDevice& own = Devices[d];
+    TResolvedDevice& r = resolved[d];
+    const bool ownChoice = !IsNoValueInt(own.SymbolCRC32);
+    r.Symbol = !ownChoice && parent ? theirs[d].Symbol : own.SymbolCRC32;
+    const bool follows =
+        parent &&
+        (!ownChoice || own.SymbolCRC32 == (followsResolved ? theirs[d].Symbol : parent->Devices.at(d).SymbolCRC32));
+    const bool catalogue = !follows && IsCatalogueChoice(r.Symbol) && cat;
+    if (!IsBlankStr(own.ForQel))
+      r.Qel = own.Qel;
+    else if (follows)
+      r.Qel = theirs[d].Qel;
+    else
+      r.Qel = catalogue ? cat->GetQelRec(r.Symbol) : kNoValueFloat;
+    r.TypedTel = !IsBlankStr(own.ForTel);
+    if (r.TypedTel) {
+      r.Tel = own.Tel;
+    } else if (follows) {
+      r.Tel = theirs[d].Tel;
+    } else {
+      const double tel = catalogue ? cat->GetTelRec(r.Symbol) : kNoValueFloat;
+      r.Tel = IsNoValueFloat(tel) || !(std::fabs(tel) < 2147483647.0) ? kNoValueInt : FloatValueToInt(tel);
+    }
+  }
+  return resolved;
 }
 
-// The season length is a result of the room pass, so it is not remembered;
-// a parent of the same class takes it for the same device too.
-int32_t TDatCommonPomSystem::DeviceTel(size_t d) const {
-  const TSystemDevice& own = Devices.at(d);
-  if (!IsBlankStr(own.ForTel)) return own.Tel;
-  if (DeviceRunsForSeason(d) && TelFromSeason()) return SeasonToolHours();
-  return DeviceMemo(d).Tel.Get([this, d] { return DeviceTelOf(d); });
-}
-
-int32_t TDatCommonPomSystem::DeviceTelOf(size_t d) const {
-  if (const TDatCommonPomSystem* parent = DeviceParent())
-    if (FollowsParentDevice(*parent, d)) return parent->DeviceTel(d);
-  const int32_t crc = DeviceSymbolCRC32(d);
-  TDM_CatQel* cat = DM_CatQel();
-  const double tel = IsCatalogueChoice(crc) && cat ? cat->GetTelRec(crc) : kNoValueFloat;
-  return IsNoValueFloat(tel) || !(std::fabs(tel) < 2147483647.0) ? kNoValueInt : FloatValueToInt(tel);
+// The season length is a result of the room pass, so it is not remembered.
+int32_t TDatCommonPomSystem::DeviceTelWith(size_t d, const TResolvedDevices& resolved, bool season) const {
+  const TResolvedDevice& r = resolved.at(d);
+  if (!r.TypedTel && season && DeviceRunsForSeason(d)) return SeasonToolHours();
+  return r.Tel;
 }
 
 void TDatCommonPomSystem::SetDeviceSymbolCRC32(size_t d, int32_t crc) {
   TSystemDevice& dev = Devices.at(d);
   if (crc == dev.SymbolCRC32) return;
+  resolvedDevices_.Drop();
   dev.SymbolCRC32 = crc;
   dev.ForQel.clear();
   dev.ForTel.clear();
@@ -217,10 +219,16 @@ void TDatCommonPomSystem::SetDeviceSymbolCRC32(size_t d, int32_t crc) {
   dev.Tel = kNoValueInt;
 }
 
-double TDatCommonPomSystem::DeviceEnergy(size_t d, double area) const {
-  const int32_t tel = DeviceTel(d);
+namespace {
+double DeviceEnergyOf(double qel, int32_t tel, double area) {
   if (IsNoValueInt(tel)) return kNoValueFloat;
-  return DivValues(MulValues(MulValues(DeviceQel(d), tel), area), 1000.0);
+  return DivValues(MulValues(MulValues(qel, tel), area), 1000.0);
+}
+}  // namespace
+
+double TDatCommonPomSystem::DeviceEnergy(size_t d, double area) const {
+  const TResolvedDevices& resolved = ResolvedDevices();
+  return DeviceEnergyOf(resolved.at(d).Qel, DeviceTelWith(d, resolved, TelFromSeason()), area);
 }
 
 double TDatCommonPomSystem::DeviceEnergyOnAf(size_t d) const {
@@ -233,7 +241,10 @@ double TDatCommonPomSystem::DevicesEnergyOnAf() const {
   TNoValueSum sum;
   if (!owner) return sum.Value();
   const double af = owner->GetObjAfforEP();
-  for (size_t d = 0; d < Devices.size(); ++d) sum.Add(DeviceEnergy(d, af));
+  const TResolvedDevices& resolved = ResolvedDevices();
+  const bool season = TelFromSeason();
+  for (size_t d = 0; d < Devices.size(); ++d)
+    sum.Add(DeviceEnergyOf(resolved.at(d).Qel, DeviceTelWith(d, resolved, season), af));
   return sum.Value();
 }
 
@@ -319,20 +330,21 @@ void TDatCommonPomSystem::DistributeEel() {
   MulFloatValueBy(qpStools_, e->GetWequ());
   // A row for each counted item; the rows of the last calculation are
   // filled again rather than made anew.
-  const int32_t count = e->CountsAllItems() ? e->ItemCount() : std::min(e->ItemCount(), 1);
+  const std::vector<TDatESystem::TPriceRow>& prices = e->PriceRows();
+  const int32_t count = static_cast<int32_t>(prices.size());
   while (ElectricItems.Count() > count) ElectricItems.AtFree(ElectricItems.Count() - 1);
+  const double eel = GetEel();
   for (int32_t i = 0; i < count; ++i) {
     if (i == ElectricItems.Count()) {
       auto row = std::make_unique<TDatElectricToolItem>();
       row->Owner = this;
       ElectricItems.Insert(std::move(row));
     }
-    const TDatCommonSystemItem* item = e->Item(i);
     TDatElectricToolItem& row = *ElectricItem(i);
-    row.Share = item->GetShare();
-    row.W = item->GetW();
-    row.WSymbolCRC32 = item->GetWSymbolCRC32();
-    row.Calc();
+    row.Share = prices[i].Share;
+    row.W = prices[i].W;
+    row.WSymbolCRC32 = prices[i].WSymbolCRC32;
+    row.Calc(eel);
   }
 }
 

@@ -29,6 +29,8 @@ class TDatElectricToolItem : public TDatObject {
 
   // QK := the system's Eel x Share / 100, QP := QK x W (QK without W).
   void Calc();
+  // The same with the system's Eel given.
+  void Calc(double eel);
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void StoreExt(TObjectStream& s) const override;
@@ -120,9 +122,9 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   // A device's values resolved against the same device of the parent
   // system: the typed value, the parent's, the catalogue's. Once per
   // fixed-tree scope, except the run time taken from the season length.
-  int32_t DeviceSymbolCRC32(size_t d) const;
-  double DeviceQel(size_t d) const;
-  int32_t DeviceTel(size_t d) const;
+  int32_t DeviceSymbolCRC32(size_t d) const { return ResolvedDevices().at(d).Symbol; }
+  double DeviceQel(size_t d) const { return ResolvedDevices().at(d).Qel; }
+  int32_t DeviceTel(size_t d) const { return DeviceTelWith(d, ResolvedDevices(), TelFromSeason()); }
   // A different catalogue item drops the device's typed power and run time.
   void SetDeviceSymbolCRC32(size_t d, int32_t crc);
   // q_el x t_el x Area / 1000 [kWh/year]; no value when any is missing.
@@ -162,23 +164,30 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   void SetCalcEel(double v) { eel_ = v; }
   void DropMemos() override {
     TDatCommonSystem::DropMemos();
-    for (TDeviceMemo& memo : deviceMemo_) memo = {};
+    resolvedDevices_.Drop();
   }
 
  private:
-  struct TDeviceMemo {
-    TFixedTreeMemo<int32_t> Symbol, Tel;
-    TFixedTreeMemo<double> Qel;
-  };
   // The most devices a system has.
   static constexpr size_t kMaxDevices = 5;
-  std::array<TDeviceMemo, kMaxDevices> deviceMemo_;
-  const TDeviceMemo& DeviceMemo(size_t d) const { return deviceMemo_.at(d); }
-  int32_t DeviceSymbolOf(size_t d) const;
-  double DeviceQelOf(size_t d) const;
-  int32_t DeviceTelOf(size_t d) const;
-  // Whether device D takes the parent's power and run time.
-  bool FollowsParentDevice(const TDatCommonPomSystem& parent, size_t d) const;
+  // Every device's catalogue item, power and run time (the run time as the
+  // typed text, the parent or the catalogue gives it) in one record, worked
+  // out together once per fixed-tree scope.
+  struct TResolvedDevice {
+    int32_t Symbol = kNoValueInt, Tel = kNoValueInt;
+    double Qel = kNoValueFloat;
+    // The run time is the typed one: the season length does not replace it.
+    bool TypedTel = false;
+  };
+  using TResolvedDevices = std::array<TResolvedDevice, kMaxDevices>;
+  TFixedTreeMemo<TResolvedDevices> resolvedDevices_;
+  const TResolvedDevices& ResolvedDevices() const {
+    return resolvedDevices_.Ref([this] { return ResolveDevices(); });
+  }
+  TResolvedDevices ResolveDevices() const;
+  // The run time of device D: the typed one, the season length when the
+  // device runs for it, else the resolved one.
+  int32_t DeviceTelWith(size_t d, const TResolvedDevices& resolved, bool season) const;
 
  protected:
   double eel_ = kNoValueFloat, qpStools_ = kNoValueFloat;

@@ -66,6 +66,17 @@ class TFixedTreeMemo {
     }
     return value_;
   }
+  // As Get, answering the value where it is kept; outside a scope it is
+  // worked out again at every call, so a reference lasts until the next one.
+  template <class F>
+  const T& Ref(F compute) const {
+    const uint32_t fixed = TECerTreeFixed::Current();
+    if (fixed == 0 || tree_ != fixed) {
+      value_ = compute();
+      tree_ = fixed;
+    }
+    return value_;
+  }
   // For an edit inside a scope: the next read works the value out again.
   void Drop() { tree_ = 0; }
 

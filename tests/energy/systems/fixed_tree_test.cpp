@@ -94,6 +94,43 @@ TEST_F(TFixedTree, TheVentilationForgetsWhatItRememberedWhenItCopiesTheHeating) 
   EXPECT_EQ(zone.V.GetMultiSystem(), 1);
 }
 
+// The devices of a system are worked out together, and the building's
+// electricity items once for every auxiliary row priced with them.
+TEST_F(TFixedTree, DevicesAndPriceRowsResolveOnceInAScopeAndAgainInTheNext) {
+  TSystemDevice& pump = building.H.Devices[TDatHSystem::hPompCir];
+  Type(pump.ForQel, pump.Qel, 0.2);
+  Type(pump.ForTel, pump.Tel, 5000);
+  TDatCommonSystemItem& electricity = *building.E.Item(0);
+  electricity.SetD_WSymbolCRC32(gas);
+  // What the zone's heating and its first auxiliary row see: power, run
+  // time and the building's first electricity item's factor and carrier.
+  auto expectZone = [&](double qel, int32_t tel, double w, int32_t carrier, const char* when) {
+    EXPECT_DOUBLE_EQ(zone.H.DeviceQel(TDatHSystem::hPompCir), qel) << when;
+    EXPECT_EQ(zone.H.DeviceTel(TDatHSystem::hPompCir), tel) << when;
+    EXPECT_DOUBLE_EQ(zone.H.DeviceQel(TDatHSystem::hPompBuf), kNoValueFloat) << when;
+    ASSERT_EQ(building.E.PriceRows().size(), 1u) << when;
+    EXPECT_DOUBLE_EQ(building.E.PriceRows()[0].W, w) << when;
+    EXPECT_EQ(building.E.PriceRows()[0].WSymbolCRC32, carrier) << when;
+  };
+  auto change = [&] {
+    pump.Qel = 0.3;
+    pump.Tel = 4000;
+    electricity.SetD_WSymbolCRC32(coal);
+  };
+  {
+    const TECerTreeFixed fixed;
+    expectZone(0.2, 5000, 1.1, gas, "first reads in the scope");
+    change();
+    expectZone(0.2, 5000, 1.1, gas, "the same scope after the change");
+  }
+  expectZone(0.3, 4000, 1.2, coal, "outside a scope");
+  const TECerTreeFixed next;
+  expectZone(0.3, 4000, 1.2, coal, "the next scope");
+  // A new catalogue choice in the scope drops the typed values and what was resolved.
+  building.H.SetDeviceSymbolCRC32(TDatHSystem::hPompCir, coal);
+  EXPECT_DOUBLE_EQ(building.H.DeviceQel(TDatHSystem::hPompCir), kNoValueFloat);
+}
+
 TEST_F(TFixedTree, ACopiedItemRemembersNothingOfItsSource) {
   const TECerTreeFixed fixed;
   EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
