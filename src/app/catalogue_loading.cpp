@@ -17,6 +17,7 @@
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/people/people_module.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
@@ -129,6 +130,7 @@ void LoadProgramCatalogues() {
   LoadProductCatalogues();
   LoadProtectedCatalogues();
   LoadDocumentationIndexes();
+  if (TDM_CatPeople* people = DM_CatPeople()) people->LoadCatalog(true);
 }
 
 void StoreProgramCatalogues() {
@@ -141,6 +143,7 @@ void StoreProgramCatalogues() {
   if (TDM_CatBCMultyLayer* multilayer = DM_CatBCMultyLayer()) multilayer->SaveSettings();
   if (TDM_CatBCStandard* standard = DM_CatBCStandard()) standard->SaveSettings();
   if (TDM_CatThermalBridge* bridges = DM_CatThermalBridge()) bridges->StoreSettings();
+  if (TDM_CatPeople* people = DM_CatPeople()) people->SaveCatalog();
 }
 
 }  // namespace hqz

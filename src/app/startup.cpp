@@ -10,6 +10,7 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/gui/catalog_gui_startup.h"
 #include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/gui/schedules/schedule_forms.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
@@ -23,6 +24,7 @@
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/people/gui/person_item_form.h"
 #include "catalogs/people/people_module.h"
 #include "catalogs/physics/gui/physics_gui_startup.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -51,6 +53,7 @@
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/utilities_startup.h"
+#include "energy/records/dm_dat_ecer_csystem.h"
 #include "energy/records/energy_records.h"
 #include "print/formats/visibility_format_module.h"
 #include "project/building/dm_dat_building.h"
@@ -133,6 +136,7 @@ struct TProgramModules {
   std::unique_ptr<TUpdateCheckStandIn> AutoUpdate;
   std::unique_ptr<TDM_DatCommon> Common;
   std::unique_ptr<TDM_DatSchedule> Schedules;
+  std::unique_ptr<TDM_DatEcerCSystem> CoolingSystem;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
   std::unique_ptr<TDM_DatEo> Energy;
@@ -217,11 +221,15 @@ void StartParts() {
   InstallQtSearchDialogs();
   InstallProgramStyle();
   StartCatalogGui();
+  StartPeopleForms();
   StartPhysicsGui();
+  StartScheduleForms();
 }
 
 void StopParts() {
+  StopScheduleForms();
   StopPhysicsGui();
+  StopPeopleForms();
   StopCatalogGui();
   UninstallQtSearchDialogs();
   UninstallQtTabDataDialogs();
@@ -502,7 +510,9 @@ void MakeDataModules() {
   ParamStep<TDM_CatEtaCe>("TDM_CatEtaCe");
   ParamStep<TDM_CatEtaCs>("TDM_CatEtaCs");
   ParamStep<TDM_CatEtaCd>("TDM_CatEtaCd");
-  StandIn("TDM_DatEcerCSystem");
+  Step(
+      "TDM_DatEcerCSystem", [&] { p.CoolingSystem = std::make_unique<TDM_DatEcerCSystem>(); },
+      [&] { p.CoolingSystem.reset(); });
   ParamStep<TDM_CatQPerson>("TDM_CatQPerson");
   ParamStep<TDM_CatBetaL>("TDM_CatBetaL");
   ParamStep<TDM_CatQDev>("TDM_CatQDev");
