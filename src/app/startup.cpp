@@ -310,6 +310,12 @@ void MakeDataModules() {
       [&] {
         CreatePhysicsModules();
         p.Common->LinkLookUps();
+        // A ground component's diagram takes the ground temperature of the project.
+        if (TDM_CatBCMultyLayer* multilayer = DM_CatBCMultyLayer())
+          multilayer->GroundTemperature = [](int32_t typ, double ti) {
+            const TDM_DatCommon* common = DM_DatCommon();
+            return common ? common->GetTeForBCType(typ, ti) : kNoValueFloat;
+          };
       },
       [] { FreePhysicsModules(); });
   for (const char* made : {"TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
@@ -575,19 +581,20 @@ void MakeDataModules() {
 void SetModuleRoot() {
   TProgramModules& p = Program();
   p.Root = std::make_unique<TModuleRoot>();
-  TComponent* const modules[] = {p.Glyphs.get(),     p.UserGlyphs.get(),    p.Styles.get(),
-                                 p.PopUpMenus.get(), DM_System(),           DM_Errors(),
-                                 p.Languages.get(),  p.Programs.get(),      p.Firms.get(),
-                                 DM_CatStyles(),     p.Common.get(),        DM_CatProd(),
-                                 DM_CatRad(),        DM_CatMatR(),          DM_CatMatLam(),
-                                 DM_CatMat(),        DM_CatThermalBridge(), DM_CatBC(),
-                                 DM_CatBCStandard(), DM_CatBCMultyLayer(),  DM_CatScheduleH(),
-                                 DM_CatScheduleC(),  DM_CatBuilding(),      p.Schedules.get(),
-                                 p.Document.get(),   p.Energy.get(),        p.Building.get(),
-                                 p.Vent.get(),       p.Global.get(),        p.Components.get(),
-                                 p.Zones.get(),      p.Groups.get(),        p.Floors.get(),
-                                 p.Rooms.get(),      p.Radiators.get(),     p.CertOptions.get(),
-                                 DM_CatWi(),         p.HeatGains.get(),     DM_VisibilityFormat()};
+  TComponent* const modules[] = {p.Glyphs.get(),       p.UserGlyphs.get(),    p.Styles.get(),
+                                 p.PopUpMenus.get(),   DM_System(),           DM_Errors(),
+                                 p.Languages.get(),    p.Programs.get(),      p.Firms.get(),
+                                 DM_CatStyles(),       p.Common.get(),        DM_CatProd(),
+                                 DM_CatRad(),          DM_CatMatR(),          DM_CatMatLam(),
+                                 DM_CatMat(),          DM_CatThermalBridge(), DM_CatBC(),
+                                 DM_CatBCStandard(),   DM_CatBCMultyLayer(),  DM_CatScheduleH(),
+                                 DM_CatScheduleC(),    DM_CatBuilding(),      p.Schedules.get(),
+                                 p.Document.get(),     p.Energy.get(),        p.Building.get(),
+                                 p.Vent.get(),         p.Global.get(),        p.Components.get(),
+                                 p.Zones.get(),        p.Groups.get(),        p.Floors.get(),
+                                 p.Rooms.get(),        p.Radiators.get(),     p.CertOptions.get(),
+                                 DM_CatWi(),           p.HeatGains.get(),     DM_VisibilityFormat(),
+                                 p.CoolingSystem.get()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   for (TComponent* module : std::initializer_list<TComponent*>{DM_CatStMeteo(), DM_CatStMeteoNew(), DM_CatStActi(),
