@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "catalogs/physics/building/bc_multilayer.h"
@@ -82,8 +83,8 @@ void AddPoint(TChartSeries* series, double x, double y) {
   if (series) series->AddXY(x, y);
 }
 
-TChartSeries* FixedSeries(TQKChart& chart, TSeriesKind kind, const char* name, TCpText title, TColor colour,
-                          TVertAxis axis, bool inLegend, const char* format) {
+TChartSeries* AddFixedSeries(TQKChart& chart, TSeriesKind kind, const char* name, TCpText title, TColor colour,
+                             TVertAxis axis, bool inLegend, const char* format) {
   TChartSeries* s = chart.AddSeries(kind, name);
   s->Title = std::string(title);
   s->SeriesColor = colour;
@@ -123,37 +124,66 @@ TBCTPDiagram::TBCTPDiagram(TDM_CatBCMultyLayer& module, TQKChart& chartT, TQKCha
   chartP.RightAxis.Title = "P [Pa]";
   chartP.Legend.Alignment = TLegendAlignment::laBottom;
 
-  S_T = FixedSeries(chartT, Line, "S_T", "Temperatura"_cp, clRed, aLeftAxis, true, "");
-  S_TPoints = FixedSeries(chartT, Point, "S_TPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, true, "#,##0.#");
-  S_TP = FixedSeries(chartP, Line, "S_TP", "Temperatura"_cp, clRed, aLeftAxis, true, "");
-  S_TPPoints = FixedSeries(chartP, Point, "S_TPPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, false, "#,##0.#");
-  S_Ps = FixedSeries(chartP, Line, "S_Ps", "Ciśnienie nasycenia"_cp, clBlue, aRightAxis, true, "");
-  S_PsPoints =
-      FixedSeries(chartP, Point, "S_PsPoints", "Ciśnienie nasycenia - Punkty"_cp, clYellow, aRightAxis, false, "#,##0");
-  S_Pi = FixedSeries(chartP, Line, "S_Pi", "Ciśnienie cząstkowe"_cp, clGreen, aRightAxis, true, "");
-  S_PiPoints =
-      FixedSeries(chartP, Point, "S_PiPoints", "Ciśnienie cząstkowe - Punkty"_cp, clGray, aRightAxis, false, "#,##0");
+  S_T = AddFixedSeries(chartT, Line, "S_T", "Temperatura"_cp, clRed, aLeftAxis, true, "");
+  S_TPoints = AddFixedSeries(chartT, Point, "S_TPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, true, "#,##0.#");
+  S_TP = AddFixedSeries(chartP, Line, "S_TP", "Temperatura"_cp, clRed, aLeftAxis, true, "");
+  S_TPPoints =
+      AddFixedSeries(chartP, Point, "S_TPPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, false, "#,##0.#");
+  S_Ps = AddFixedSeries(chartP, Line, "S_Ps", "Ciśnienie nasycenia"_cp, clBlue, aRightAxis, true, "");
+  S_PsPoints = AddFixedSeries(chartP, Point, "S_PsPoints", "Ciśnienie nasycenia - Punkty"_cp, clYellow, aRightAxis,
+                              false, "#,##0");
+  S_Pi = AddFixedSeries(chartP, Line, "S_Pi", "Ciśnienie cząstkowe"_cp, clGreen, aRightAxis, true, "");
+  S_PiPoints = AddFixedSeries(chartP, Point, "S_PiPoints", "Ciśnienie cząstkowe - Punkty"_cp, clGray, aRightAxis, false,
+                              "#,##0");
+  fixedT_ = {S_T, S_TPoints};
+  fixedP_ = {S_TP, S_TPPoints, S_Ps, S_PsPoints, S_Pi, S_PiPoints};
 }
 
-bool TBCTPDiagram::IsFixed(const TChartSeries* series) const {
-  for (const TChartSeries* s : {S_T, S_TPoints, S_TP, S_TPPoints, S_Ps, S_PsPoints, S_Pi, S_PiPoints})
-    if (s == series) return true;
-  return false;
+std::span<TChartSeries* const> TBCTPDiagram::FixedSeries(TTPMode mode) const {
+  if (mode == TTPMode::T) return fixedT_;
+  return fixedP_;
 }
 
-TChartSeries& TBCTPDiagram::AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour,
-                                              int width) {
-  TChartSeries* s = Chart(mode).AddSeries(TSeriesKind::Line, std::string());
+void TBCTPDiagram::BeginBackground(TTPMode mode) {
+  // The fixed series go back to the front in their order; the lines of the
+  // last background follow them and are drawn again in place, so that a
+  // redrawing makes no series.
+  TQKChart& chart = Chart(mode);
+  const std::span<TChartSeries* const> fixed = FixedSeries(mode);
+  for (int i = 0; i < static_cast<int>(fixed.size()); ++i) {
+    const int at = chart.IndexOfSeries(fixed[static_cast<size_t>(i)]);
+    if (at != i) chart.ExchangeSeries(i, at);
+  }
+  nextLine_ = static_cast<int>(fixed.size());
+}
+
+void TBCTPDiagram::EndBackground(TTPMode mode) {
+  TQKChart& chart = Chart(mode);
+  for (int i = chart.SeriesCount() - 1; i >= nextLine_; --i) chart.DeleteSeries(i);
+}
+
+void TBCTPDiagram::AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour,
+                                     int width) {
+  TQKChart& chart = Chart(mode);
+  TChartSeries* s =
+      nextLine_ < chart.SeriesCount() ? &chart.Series(nextLine_) : chart.AddSeries(TSeriesKind::Line, std::string());
+  ++nextLine_;
+  s->Clear();
   s->SeriesColor = colour;
   s->LinePenWidth = width;
   s->ShowInLegend = false;
   s->AddXY(x1, y1);
   s->AddXY(x2, y2);
-  return *s;
 }
 
 double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {
-  if (!component_) return 0;
+  BeginBackground(mode);
+  const double w = component_ ? DrawLayers(mode, ymin, ymax) : 0;
+  EndBackground(mode);
+  return w;
+}
+
+double TBCTPDiagram::DrawLayers(TTPMode mode, double ymin, double ymax) {
   const std::vector<TPart> parts = Traversal(*component_);
   double w = 0;
   for (const TPart& part : parts) {
@@ -178,8 +208,8 @@ double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax)
       continue;
     }
     if (!Missing(part.Layer->GetR())) {
-      for (const TSegment& s : HatchStrokes(x, x + e, ymin, ymax, w, rising))
-        AddBackgroundLine(mode, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
+      HatchStrokes(x, x + e, ymin, ymax, w, rising, strokes_);
+      for (const TSegment& s : strokes_) AddBackgroundLine(mode, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
       rising = !rising;
       AddBackgroundLine(mode, x + e, ymin, x + e, ymax, clBlack, kLineWidth);
     }
@@ -206,8 +236,6 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
   const double pe = PartialVapourPressure(te, FieldValue(m.PF_Fie));
 
   TQKChart& chart = Chart(mode);
-  for (int32_t i = chart.SeriesCount() - 1; i >= 0; --i)
-    if (!IsFixed(&chart.Series(i))) chart.DeleteSeries(i);
   TChartSeries* line = p ? S_TP : S_T;
   TChartSeries* marks = p ? S_TPPoints : S_TPoints;
   TChartSeries *ps = nullptr, *psPoints = nullptr, *pp = nullptr, *ppPoints = nullptr;

@@ -5,9 +5,13 @@
 // far side, over the layers' hatched background, and the check whether
 // vapour condenses on the inner surface. The inputs are the fields of the
 // multilayer module's R_TPChart; the window shows what this draws.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
+#include "catalogs/physics/diagram/tp_profile.h"
 #include "core/drawing/canvas.h"
 
 namespace hqz {
@@ -68,9 +72,15 @@ class TBCTPDiagram {
   bool PressureChartShown() const { return pressureShown_; }
 
  private:
-  bool IsFixed(const TChartSeries* series) const;
+  // The fixed series of a mode's chart, in their order.
+  std::span<TChartSeries* const> FixedSeries(TTPMode mode) const;
+  // The background is drawn between these two; they remove the series
+  // that are neither fixed nor a line of it.
+  void BeginBackground(TTPMode mode);
+  void EndBackground(TTPMode mode);
+  double DrawLayers(TTPMode mode, double ymin, double ymax);
   // A line of the background: not in the legend, on the left axis.
-  TChartSeries& AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour, int width);
+  void AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour, int width);
 
   TDM_CatBCMultyLayer& module_;
   TQKChart& chartT_;
@@ -78,6 +88,11 @@ class TBCTPDiagram {
   TCatBCMultylayerItem* component_ = nullptr;
   bool sdScale_ = false;
   bool pressureShown_ = false;
+  std::array<TChartSeries*, 2> fixedT_{};
+  std::array<TChartSeries*, 6> fixedP_{};
+  // The position of the next background line in the chart being drawn.
+  int nextLine_ = 0;
+  std::vector<TSegment> strokes_;
 };
 
 }  // namespace hqz

@@ -48,8 +48,14 @@ TEST(TPProfile, PartialPressure) {
 }
 
 // A layer 0.1 wide in a component 0.4 wide, range 0..30: slope 75, strokes 2 apart.
+std::vector<TSegment> Hatch(double x0, double x1, double ymin, double ymax, double w, bool rising) {
+  std::vector<TSegment> strokes{{1, 2, 3, 4}};
+  HatchStrokes(x0, x1, ymin, ymax, w, rising, strokes);
+  return strokes;
+}
+
 TEST(TPProfile, HatchingSlopeSpacingAndClip) {
-  const auto rising = HatchStrokes(0.1, 0.2, 0, 30, 0.4, true);
+  const auto rising = Hatch(0.1, 0.2, 0, 30, 0.4, true);
   // Starts from ymin + j·2 for j = -3 .. 14; j = -4 only touches the corner.
   ASSERT_EQ(rising.size(), 18u);
   for (const TSegment& s : rising) {
@@ -68,15 +74,15 @@ TEST(TPProfile, HatchingSlopeSpacingAndClip) {
   // The next stroke starts 2 higher on the left edge.
   EXPECT_NEAR(rising[4].Y1, 2, 1e-9);
   // Falling strokes mirror the rising ones.
-  const auto falling = HatchStrokes(0.1, 0.2, 0, 30, 0.4, false);
+  const auto falling = Hatch(0.1, 0.2, 0, 30, 0.4, false);
   ASSERT_EQ(falling.size(), rising.size());
   EXPECT_NEAR(falling[3].Y1, 30, 1e-9);
   EXPECT_NEAR(falling[3].Y2, 22.5, 1e-9);
   EXPECT_NEAR((falling[5].Y2 - falling[5].Y1) / (falling[5].X2 - falling[5].X1), -75, 1e-9);
   // Nothing to hatch.
-  EXPECT_TRUE(HatchStrokes(0.1, 0.1, 0, 30, 0.4, true).empty());
-  EXPECT_TRUE(HatchStrokes(0, 0.1, 0, 30, 0, true).empty());
-  EXPECT_TRUE(HatchStrokes(0, 0.1, 5, 5, 0.4, true).empty());
+  EXPECT_TRUE(Hatch(0.1, 0.1, 0, 30, 0.4, true).empty());
+  EXPECT_TRUE(Hatch(0, 0.1, 0, 30, 0, true).empty());
+  EXPECT_TRUE(Hatch(0, 0.1, 5, 5, 0.4, true).empty());
 }
 
 }  // namespace
