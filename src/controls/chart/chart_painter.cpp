@@ -18,6 +18,9 @@ constexpr double kLegendSymbol = 20;
 constexpr int kGradientBands = 100;
 constexpr int kMaxTicks = 200;
 constexpr int kLeft = 0, kRight = 1, kBottom = 2;
+// Text is measured at this multiple of the logical size, so that the layout
+// does not follow the rounding of font sizes to whole points on the target.
+constexpr int kMeasureScale = 10;
 
 TColor Blend(TColor a, TColor b, double t) {
   a = ColorToRGB(a);
@@ -48,13 +51,24 @@ int TChartPainter::DY(double y) const { return device_.Top + static_cast<int>(st
 int TChartPainter::DSize(double size) const { return std::max(1, static_cast<int>(std::lround(size * sx_))); }
 
 void TChartPainter::UseFont(const TFont& font) {
+  font_ = font;
   canvas_.Font = font;
   const int ppi = std::max(canvas_.PixelsPerInch(), 1);
   canvas_.Font.Size = std::max(1, static_cast<int>(RoundHalfEven(font.Size * sx_ * 96.0 / ppi)));
 }
 
-double TChartPainter::TextWidth(std::string_view text) { return MarkupTextWidth(canvas_, text) / sx_; }
-double TChartPainter::TextHeight(std::string_view text) { return MarkupTextHeight(canvas_, text) / sy_; }
+double TChartPainter::TextWidth(std::string_view text) { return MeasureText(text).cx / double(kMeasureScale); }
+double TChartPainter::TextHeight(std::string_view text) { return MeasureText(text).cy / double(kMeasureScale); }
+
+TSize TChartPainter::MeasureText(std::string_view text) {
+  const TFont drawn = canvas_.Font;
+  const int ppi = std::max(canvas_.PixelsPerInch(), 1);
+  canvas_.Font = font_;
+  canvas_.Font.Size = std::max(1, static_cast<int>(RoundHalfEven(font_.Size * kMeasureScale * 96.0 / ppi)));
+  const TSize size{MarkupTextWidth(canvas_, text), MarkupTextHeight(canvas_, text)};
+  canvas_.Font = drawn;
+  return size;
+}
 
 void TChartPainter::Text(double x, double y, std::string_view text) {
   canvas_.Brush.Style = TBrushStyle::bsClear;
@@ -135,7 +149,7 @@ void TChartPainter::Draw() {
     if (chart_.Series(i).Shown() && chart_.Series(i).Marks.Visible) DrawMarks(chart_.Series(i));
   if (chart_.Frame) {
     canvas_.Pen = {clBlack, 1, TPenStyle::psSolid};
-    canvas_.Brush.Style = TBrushStyle::bsClear;
+    canvas_.Brush = {clWhite, TBrushStyle::bsClear};
     canvas_.Rectangle({DX(left_), DY(top_), DX(right_) + 1, DY(bottom_) + 1});
   }
   if (AxisUsed(kLeft)) DrawAxis(chart_.LeftAxis, ranges_[kLeft], kLeft);
@@ -305,11 +319,11 @@ void TChartPainter::DrawGrid(const TChartAxis& axis, const TRange& range, bool v
     else
       canvas_.Line({DX(left_), DY(p)}, {DX(right_), DY(p)});
   };
-  if (axis.MinorGrid.Visible && axis.MinorTickCount > 0 && ticks.size() >= 1) {
+  if (axis.MinorGrid.Visible && axis.MinorTickCount > 0 && !ticks.empty()) {
     if (axis.Logarithmic) {
-      for (const double decade : ticks)
+      // The decade below the first tick may reach into the range too.
+      for (double decade = ticks.front() / 10; decade <= ticks.back() * (1 + 1e-9); decade *= 10)
         for (int k = 2; k <= 9; ++k) line(decade * k, axis.MinorGrid.Color);
-      line(ticks.front() / 10 * 9, axis.MinorGrid.Color);
     } else if (ticks.size() >= 2) {
       const double step = ticks[1] - ticks[0];
       for (double t = ticks.front() - step; t <= ticks.back(); t += step)

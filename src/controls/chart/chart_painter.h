@@ -33,6 +33,8 @@ class TChartPainter {
   int DY(double y) const;
   int DSize(double size) const;
   void UseFont(const TFont& font);
+  // Text measured in logical units in the current font.
+  TSize MeasureText(std::string_view text);
   double TextWidth(std::string_view text);
   double TextHeight(std::string_view text);
   void Text(double x, double y, std::string_view text);
@@ -65,6 +67,8 @@ class TChartPainter {
   // The plot area in logical units.
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   TRange ranges_[3];
+  // The logical font last chosen.
+  TFont font_;
 };
 
 }  // namespace hqz

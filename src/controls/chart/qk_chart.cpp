@@ -95,7 +95,32 @@ void TQKChart::BringSeriesToFront(int count) {
   std::rotate(series_.begin(), series_.begin() + std::min(count, n), series_.end());
 }
 
+namespace {
+
+// Puts the canvas font, brush and pen back when it goes.
+class TCanvasStateKeeper {
+ public:
+  explicit TCanvasStateKeeper(TCanvas& canvas)
+      : canvas_(canvas), font_(canvas.Font), brush_(canvas.Brush), pen_(canvas.Pen) {}
+  ~TCanvasStateKeeper() {
+    canvas_.Font = font_;
+    canvas_.Brush = brush_;
+    canvas_.Pen = pen_;
+  }
+  TCanvasStateKeeper(const TCanvasStateKeeper&) = delete;
+  TCanvasStateKeeper& operator=(const TCanvasStateKeeper&) = delete;
+
+ private:
+  TCanvas& canvas_;
+  TFont font_;
+  TBrush brush_;
+  TPen pen_;
+};
+
+}  // namespace
+
 void TQKChart::Paint(TCanvas& canvas) {
+  const TCanvasStateKeeper keeper(canvas);
   const TRect client{0, 0, Width, Height};
   TChartPainter(*this, canvas, client).Draw();
   if (OnPaint) OnPaint(*this, canvas, client);
@@ -103,17 +128,12 @@ void TQKChart::Paint(TCanvas& canvas) {
 
 void TQKChart::DrawToCanvas(TCanvas& canvas, const TRect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  const TFont font = canvas.Font;
-  const TBrush brush = canvas.Brush;
-  const TPen pen = canvas.Pen;
+  const TCanvasStateKeeper keeper(canvas);
   const double r = static_cast<double>(kChartDrawWidth) / rect.Width();
   Width = kChartDrawWidth;
   Height = static_cast<int>(RoundHalfEven(r * rect.Height()));
   TChartPainter(*this, canvas, rect).Draw();
   if (OnPaint) OnPaint(*this, canvas, rect);
-  canvas.Font = font;
-  canvas.Brush = brush;
-  canvas.Pen = pen;
 }
 
 double TQKChart::AxisMin(const TChartAxis& axis) const {
