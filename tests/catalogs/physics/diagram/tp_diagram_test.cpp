@@ -223,6 +223,15 @@ TEST_F(TTPDiagramTest, EdgeCases) {
     multilayer->PF_Tet->SetAsFloat(-20);
   }
   {
+    SCOPED_TRACE("the inputs are held to their fields' ranges");
+    Wall();
+    multilayer->PF_Ti->SetFormula("80");
+    ASSERT_TRUE(diagram->ComputeProfile(TTPMode::T));
+    EXPECT_DOUBLE_EQ(diagram->S_T->Values()[0].Y, 50);
+    multilayer->PF_Ti->SetFormula("20,0");
+    EXPECT_DOUBLE_EQ(multilayer->PF_Ti->GetAsFloat(), 20);
+  }
+  {
     SCOPED_TRACE("a roof lists its layers from the outside: the last stored layer lies inside");
     Component("DACH", bcDACH, {{"MUR", "0.25"}, {"WELNA", "0.08"}});
     ASSERT_TRUE(diagram->ComputeProfile(TTPMode::T));
