@@ -319,11 +319,11 @@ void TChartPainter::DrawGrid(const TChartAxis& axis, const TRange& range, bool v
     else
       canvas_.Line({DX(left_), DY(p)}, {DX(right_), DY(p)});
   };
-  if (axis.MinorGrid.Visible && axis.MinorTickCount > 0 && ticks.size() >= 1) {
+  if (axis.MinorGrid.Visible && axis.MinorTickCount > 0 && !ticks.empty()) {
     if (axis.Logarithmic) {
-      for (const double decade : ticks)
+      // The decade below the first tick may reach into the range too.
+      for (double decade = ticks.front() / 10; decade <= ticks.back() * (1 + 1e-9); decade *= 10)
         for (int k = 2; k <= 9; ++k) line(decade * k, axis.MinorGrid.Color);
-      line(ticks.front() / 10 * 9, axis.MinorGrid.Color);
     } else if (ticks.size() >= 2) {
       const double step = ticks[1] - ticks[0];
       for (double t = ticks.front() - step; t <= ticks.back(); t += step)

@@ -193,6 +193,26 @@ TEST(QKChartTest, AutomaticAxesSpanTheValuesAndAValueWithoutExtentGetsOneUnitEit
   EXPECT_DOUBLE_EQ(chart.AxisMax(chart.LeftAxis), 21);
 }
 
+TEST(QKChartTest, ALogarithmicAxisLabelsItsDecadesAndDrawsEightMinorLinesInEach) {
+  TQKChart chart;
+  chart.Width = 400;
+  chart.Height = 600;
+  chart.Legend.Visible = false;
+  chart.LeftAxis.Logarithmic = true;
+  chart.LeftAxis.SetMinMax(1, 1000);
+  chart.LeftAxis.Grid.Visible = false;
+  chart.LeftAxis.MinorGrid = {true, RGB(1, 2, 3)};
+  chart.BottomAxis.Grid.Visible = false;
+  TChartSeries* s = chart.AddSeries(TSeriesKind::Line, "S");
+  s->AddXY(0, 1);
+  s->AddXY(1, 1000);
+  TRecordingCanvas canvas;
+  chart.Paint(canvas);
+  for (const char* label : {"1", "10", "100", "1000"}) EXPECT_TRUE(HasText(canvas, label)) << label;
+  EXPECT_FALSE(HasText(canvas, "500"));
+  EXPECT_EQ(LinesIn(canvas, RGB(1, 2, 3)).size(), 3u * 8u);
+}
+
 TEST(QKChartTest, OnPaintFollowsTheDrawingAndTheCanvasStateIsRestored) {
   TQKChart chart = DiagonalChart();
   std::vector<TRect> painted;

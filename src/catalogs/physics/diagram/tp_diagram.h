@@ -5,8 +5,14 @@
 // far side, over the layers' hatched background, and the check whether
 // vapour condenses on the inner surface. The inputs are the fields of the
 // multilayer module's R_TPChart; the window shows what this draws.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
+
+#include "catalogs/physics/diagram/tp_profile.h"
+#include "core/drawing/canvas.h"
 
 namespace hqz {
 
@@ -57,16 +63,36 @@ class TBCTPDiagram {
   // The pressure chart, or for a ground component or one without vapour
   // data the message PFC_Warning points at instead.
   void DrawPressureChart();
+  // The value labels of the temperature chart's points by PF_ShowTValuesT.
+  void ShowTemperatureValues();
+  // The curves of the pressure chart shown or hidden (clNone) and their
+  // points' value labels, by the switches of page P.
+  void ShowPressureCurves();
   // After DrawPressureChart: the chart is shown (else its message).
   bool PressureChartShown() const { return pressureShown_; }
 
  private:
+  // The fixed series of a mode's chart, in their order.
+  std::span<TChartSeries* const> FixedSeries(TTPMode mode) const;
+  // The background is drawn between these two; they remove the series
+  // that are neither fixed nor a line of it.
+  void BeginBackground(TTPMode mode);
+  void EndBackground(TTPMode mode);
+  double DrawLayers(TTPMode mode, double ymin, double ymax);
+  // A line of the background: not in the legend, on the left axis.
+  void AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour, int width);
+
   TDM_CatBCMultyLayer& module_;
   TQKChart& chartT_;
   TQKChart& chartP_;
   TCatBCMultylayerItem* component_ = nullptr;
   bool sdScale_ = false;
   bool pressureShown_ = false;
+  std::array<TChartSeries*, 2> fixedT_{};
+  std::array<TChartSeries*, 6> fixedP_{};
+  // The position of the next background line in the chart being drawn.
+  int nextLine_ = 0;
+  std::vector<TSegment> strokes_;
 };
 
 }  // namespace hqz

@@ -30,10 +30,11 @@ double PartialVapourPressure(double t, double phi) {
   return VapourSaturationPressure(t) * phi / 100;
 }
 
-std::vector<TSegment> HatchStrokes(double x0, double x1, double ymin, double ymax, double w, bool rising) {
-  std::vector<TSegment> strokes;
+void HatchStrokes(double x0, double x1, double ymin, double ymax, double w, bool rising,
+                  std::vector<TSegment>& strokes) {
+  strokes.clear();
   const double h = ymax - ymin, e = x1 - x0;
-  if (!(w > 0) || !(e > 0) || !(h > 0)) return strokes;
+  if (!(w > 0) || !(e > 0) || !(h > 0)) return;
   const double slope = h / w, dy = h / kHatchDivisions;
   // Rising strokes start at ymin + j·dy on the left edge; those that enter
   // the rectangle have -slope·e < j·dy < h. Falling ones mirror them.
@@ -49,7 +50,6 @@ std::vector<TSegment> HatchStrokes(double x0, double x1, double ymin, double yma
     }
     strokes.push_back({xa, ya, xb, yb});
   }
-  return strokes;
 }
 
 }  // namespace hqz

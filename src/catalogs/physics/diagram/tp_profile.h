@@ -43,6 +43,8 @@ struct TSegment {
 // The hatching of the rectangle X0..X1 × Ymin..Ymax: parallel strokes of
 // slope ±(Ymax - Ymin)/W (rising or falling), (Ymax - Ymin)/15 apart
 // vertically, clipped to the rectangle; none for an empty rectangle or W <= 0.
-std::vector<TSegment> HatchStrokes(double x0, double x1, double ymin, double ymax, double w, bool rising);
+// Strokes receives them.
+void HatchStrokes(double x0, double x1, double ymin, double ymax, double w, bool rising,
+                  std::vector<TSegment>& strokes);
 
 }  // namespace hqz
