@@ -161,6 +161,8 @@ class TCanvas {
   // Width and height of the text in the current font.
   virtual TSize TextExtent(std::string_view text) = 0;
   virtual TFontMetrics FontMetrics() = 0;
+  // The device's resolution in dots per inch, by which font points become pixels.
+  virtual int PixelsPerInch() { return 96; }
   // The rectangle (right and bottom edges excluded) filled with the brush.
   virtual void FillRect(const TRect& rect) = 0;
   // A frame in the pen, its inside filled with the brush.

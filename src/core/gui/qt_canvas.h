@@ -77,6 +77,7 @@ class TQtCanvas : public TCanvas {
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
   TFontMetrics FontMetrics() override;
+  int PixelsPerInch() override { return LogicalDpi(); }
   void FillRect(const TRect& rect) override;
   void Rectangle(const TRect& rect) override;
   void Line(TPoint from, TPoint to) override;

@@ -1,16 +1,404 @@
 #include "catalogs/physics/diagram/tp_diagram.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/mat_layer.h"
+#include "catalogs/physics/diagram/tp_profile.h"
+#include "catalogs/physics/modules/bc_multilayer_module.h"
+#include "controls/chart/qk_chart.h"
+#include "core/collections/object_collection.h"
+#include "core/drawing/colours.h"
+#include "core/text/cp1250_literal.h"
+#include "core/values/no_value.h"
+#include "core/values/property_formulas.h"
+#include "records/binding/field.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_picture.h"
+
 namespace hqz {
+namespace {
+
+constexpr TColor kHatchColour = RGB(192, 192, 192);
+constexpr int kLineWidth = 2;
+constexpr int kPointSize = 3;
+
+bool Missing(double x) { return IsNoValueFloat(x) || !std::isfinite(x); }
+
+// The value of a field (the current one of a container) held to its range.
+double FieldValue(const TQKField0* field) {
+  if (const TQKFieldContainer* container = field ? const_cast<TQKField0*>(field)->AsContainer() : nullptr)
+    field = container->GetQKField();
+  const auto* f = dynamic_cast<const TCustomQKField*>(field);
+  if (!f) return kNoValueFloat;
+  const double x = f->GetAsFloat();
+  if (Missing(x)) return kNoValueFloat;
+  const double lo = f->GetMinValue(), hi = f->GetMaxValue();
+  return hi >= lo ? std::clamp(x, lo, hi) : x;
+}
+
+// One part of the component in the order the diagram crosses it: a layer,
+// or the air space of a flat roof.
+struct TPart {
+  const TDatMatLayer* Layer;  // null: the air space
+};
+
+void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TPart>& parts) {
+  const int32_t n = list.Count();
+  for (int32_t i = 0; i < n; ++i)
+    if (const auto* layer = dynamic_cast<const TDatMatLayer*>(list.At(reversed ? n - 1 - i : i)))
+      parts.push_back({layer});
+}
+
+// A roof lists its layers from the outside; a flat roof its ceiling part,
+// the air space and the roof deck, each from the outside.
+std::vector<TPart> Traversal(TCatBCMultylayerItem& item) {
+  std::vector<TPart> parts;
+  const int32_t typ = item.GetTyp();
+  const bool flat = IsFlatRoofTyp(typ);
+  AppendLayers(item.CurrentLayers(), typ == bcDACH || flat, parts);
+  if (flat) {
+    parts.push_back({nullptr});
+    AppendLayers(item.CurrentRoofLayers(), true, parts);
+  }
+  return parts;
+}
+
+double LayerExtent(const TDatMatLayer& layer, bool sd) {
+  const double e = sd ? layer.GetSdcor() : layer.GetD();
+  return Missing(e) ? 0 : e;
+}
+
+double AirSpaceExtent(const TCatBCMultylayerItem& item, bool sd) {
+  return sd ? item.GetSdWP() : const_cast<TCatBCMultylayerItem&>(item).GetHWP();
+}
+
+void AddPoint(TChartSeries* series, double x, double y) {
+  if (series) series->AddXY(x, y);
+}
+
+TChartSeries* FixedSeries(TQKChart& chart, TSeriesKind kind, const char* name, TCpText title, TColor colour,
+                          TVertAxis axis, bool inLegend, const char* format) {
+  TChartSeries* s = chart.AddSeries(kind, name);
+  s->Title = std::string(title);
+  s->SeriesColor = colour;
+  s->VertAxis = axis;
+  s->ShowInLegend = inLegend;
+  if (kind == TSeriesKind::Line) {
+    s->LinePenWidth = kLineWidth;
+  } else {
+    s->Pointer.Visible = true;
+    s->Pointer.Style = TPointerStyle::psCircle;
+    s->Pointer.HorizSize = s->Pointer.VertSize = kPointSize;
+    s->Pointer.BrushColor = clWhite;
+    s->Marks.ValueFormat = format;
+  }
+  return s;
+}
+
+void SetUpChart(TQKChart& chart, const char* name, TCpText title) {
+  chart.Name = name;
+  chart.Title.Text = {std::string(title)};
+  chart.Title.Font = {"Arial", 12, fsBold, clNavy, DEFAULT_CHARSET};
+  chart.BottomAxis.Visible = false;
+  chart.LeftAxis.Title = "!^q";
+  chart.Gradient = {true, clWhite, RGB(255, 255, 192)};
+}
+
+}  // namespace
 
 TBCTPDiagram::TBCTPDiagram(TDM_CatBCMultyLayer& module, TQKChart& chartT, TQKChart& chartP)
-    : module_(module), chartT_(chartT), chartP_(chartP) {}
+    : module_(module), chartT_(chartT), chartP_(chartP) {
+  using enum TSeriesKind;
+  using enum TVertAxis;
+  SetUpChart(chartT, "ChartT", "Rozkład temperatury w przegrodzie"_cp);
+  chartT.RightAxis.Visible = false;
+  chartT.Legend.Visible = false;
+  SetUpChart(chartP, "ChartP", "Rozkład ciśnienia pary wodnej  w przegrodzie"_cp);
+  chartP.RightAxis.Title = "P [Pa]";
+  chartP.Legend.Alignment = TLegendAlignment::laBottom;
 
-std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode) { return std::nullopt; }
+  S_T = FixedSeries(chartT, Line, "S_T", "Temperatura"_cp, clRed, aLeftAxis, true, "");
+  S_TPoints = FixedSeries(chartT, Point, "S_TPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, true, "#,##0.#");
+  S_TP = FixedSeries(chartP, Line, "S_TP", "Temperatura"_cp, clRed, aLeftAxis, true, "");
+  S_TPPoints = FixedSeries(chartP, Point, "S_TPPoints", "Temperatura - Punkty"_cp, clRed, aLeftAxis, false, "#,##0.#");
+  S_Ps = FixedSeries(chartP, Line, "S_Ps", "Ciśnienie nasycenia"_cp, clBlue, aRightAxis, true, "");
+  S_PsPoints =
+      FixedSeries(chartP, Point, "S_PsPoints", "Ciśnienie nasycenia - Punkty"_cp, clYellow, aRightAxis, false, "#,##0");
+  S_Pi = FixedSeries(chartP, Line, "S_Pi", "Ciśnienie cząstkowe"_cp, clGreen, aRightAxis, true, "");
+  S_PiPoints =
+      FixedSeries(chartP, Point, "S_PiPoints", "Ciśnienie cząstkowe - Punkty"_cp, clGray, aRightAxis, false, "#,##0");
+}
 
-double TBCTPDiagram::DrawLayerBackground(TTPMode, double, double) { return 0; }
+bool TBCTPDiagram::IsFixed(const TChartSeries* series) const {
+  for (const TChartSeries* s : {S_T, S_TPoints, S_TP, S_TPPoints, S_Ps, S_PsPoints, S_Pi, S_PiPoints})
+    if (s == series) return true;
+  return false;
+}
 
-void TBCTPDiagram::DrawTemperatureChart() {}
+TChartSeries& TBCTPDiagram::AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour,
+                                              int width) {
+  TChartSeries* s = Chart(mode).AddSeries(TSeriesKind::Line, std::string());
+  s->SeriesColor = colour;
+  s->LinePenWidth = width;
+  s->ShowInLegend = false;
+  s->AddXY(x1, y1);
+  s->AddXY(x2, y2);
+  return *s;
+}
 
-void TBCTPDiagram::DrawPressureChart() {}
+double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {
+  if (!component_) return 0;
+  const std::vector<TPart> parts = Traversal(*component_);
+  double w = 0;
+  for (const TPart& part : parts) {
+    if (part.Layer) {
+      w += LayerExtent(*part.Layer, sdScale_);
+    } else {
+      const double air = AirSpaceExtent(*component_, sdScale_);
+      if (Missing(air)) return 0;
+      w += air;
+    }
+  }
+  // Nothing has an extent: no background and no profile.
+  if (!(w > 0)) return 0;
+  AddBackgroundLine(mode, 0, ymin, 0, ymax, clBlack, kLineWidth);
+  double x = 0;
+  bool rising = true;
+  for (const TPart& part : parts) {
+    const double e = part.Layer ? LayerExtent(*part.Layer, sdScale_) : AirSpaceExtent(*component_, sdScale_);
+    if (!part.Layer) {
+      x += e;
+      AddBackgroundLine(mode, x, ymin, x, ymax, clBlack, kLineWidth);
+      continue;
+    }
+    if (!Missing(part.Layer->GetR())) {
+      for (const TSegment& s : HatchStrokes(x, x + e, ymin, ymax, w, rising))
+        AddBackgroundLine(mode, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
+      rising = !rising;
+      AddBackgroundLine(mode, x + e, ymin, x + e, ymax, clBlack, kLineWidth);
+    }
+    x += e;
+  }
+  return w;
+}
+
+std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
+  TCatBCMultylayerItem* item = component_;
+  if (!item) return std::nullopt;
+  TDM_CatBCMultyLayer& m = module_;
+  const bool p = mode == TTPMode::P;
+  sdScale_ = p && m.PF_DrawInSd->GetAsBoolean();
+  const double ti = FieldValue(p ? m.PFC_PLeftT : m.PFC_TLeftT);
+  double te = FieldValue(p ? m.PFC_PRightT : m.PFC_TRightT);
+  item->EvaluateFormulas();
+  const double u = item->GetU(), ri = item->Ri;
+  const int32_t typ = item->GetTyp();
+  const bool flat = IsFlatRoofTyp(typ), ground = typ == bcPG || typ == bcPGP || typ == bcSZG;
+  const double hwp = item->GetHWP();
+  if (Missing(u) || Missing(ti) || Missing(te) || Missing(ri) || (flat && Missing(hwp))) return std::nullopt;
+  const double pi = PartialVapourPressure(ti, FieldValue(m.PF_Fii));
+  const double pe = PartialVapourPressure(te, FieldValue(m.PF_Fie));
+
+  TQKChart& chart = Chart(mode);
+  for (int32_t i = chart.SeriesCount() - 1; i >= 0; --i)
+    if (!IsFixed(&chart.Series(i))) chart.DeleteSeries(i);
+  TChartSeries* line = p ? S_TP : S_T;
+  TChartSeries* marks = p ? S_TPPoints : S_TPoints;
+  TChartSeries *ps = nullptr, *psPoints = nullptr, *pp = nullptr, *ppPoints = nullptr;
+  if (p) {
+    ps = S_Ps;
+    psPoints = S_PsPoints;
+    pp = S_Pi;
+    ppPoints = S_PiPoints;
+  }
+  for (TChartSeries* s : {line, marks, ps, psPoints, pp, ppPoints})
+    if (s) s->Clear();
+
+  // The ground's temperature lies behind a ground component; its profile
+  // runs between it and the room's.
+  double tg = kNoValueFloat;
+  if (ground && m.GroundTemperature) tg = m.GroundTemperature(typ, ti);
+  if (ground && !Missing(tg)) te = tg;
+  double tlo = std::min(ti, te), thi = std::max(ti, te);
+  if (tlo == thi) {
+    tlo -= 1;
+    thi += 1;
+  }
+  const double q = MulValues(ti - te, u);
+  const double g = MulValues(Missing(pi) || Missing(pe) ? kNoValueFloat : pi - pe, item->GetUp());
+
+  const double ymin = p ? tlo - 0.4 * (thi - tlo) : tlo;
+  const double w = DrawLayerBackground(mode, ymin, thi);
+  if (p) {
+    // Up to the warmer side's saturation pressure, which bounds every curve.
+    chart.RightAxis.AutomaticMaximum = false;
+    chart.RightAxis.Maximum = VapourSaturationPressure(thi);
+  }
+  if (!(w > 0)) return TTPFluxes{q, g};
+
+  double x = 0, r = 0, rp = 0, k = 1;
+  const auto addRp = [&rp](double v) { rp = Missing(rp) || Missing(v) ? kNoValueFloat : rp + v; };
+  const auto pAt = [&pi, &g](double rpSum) { return Missing(rpSum) || Missing(g) ? kNoValueFloat : pi - rpSum * g; };
+  const auto saturation = [](double t) { return Missing(t) ? kNoValueFloat : VapourSaturationPressure(t); };
+
+  const auto innerZone = [&](double ta, double pa, double ts, double psurf) {
+    const double x0 = -kAirZoneShare * w;
+    AddPoint(line, x0, ta);
+    AddPoint(marks, x0, ta);
+    AddPoint(ps, x0, saturation(ta));
+    AddPoint(psPoints, x0, saturation(ta));
+    AddPoint(pp, x0, pa);
+    AddPoint(ppPoints, x0, pa);
+    double t = ta, pv = pa;
+    for (int32_t i = 1; i <= kAirZoneSteps; ++i) {
+      const double xi = x0 + i * (kAirZoneShare / kAirZoneSteps) * w;
+      t = ta + InnerZoneShare(i) * (ts - ta);
+      pv = Missing(pa) || Missing(psurf) ? kNoValueFloat : pa + InnerZoneShare(i) * (psurf - pa);
+      AddPoint(line, xi, t);
+      AddPoint(ps, xi, saturation(t));
+      AddPoint(pp, xi, pv);
+    }
+    AddPoint(psPoints, 0, saturation(t));
+    AddPoint(ppPoints, 0, pv);
+  };
+  const auto outerZone = [&](double ts, double psurf, double ta, double pa) {
+    AddPoint(line, w, ts);
+    for (int32_t i = 1; i <= kAirZoneSteps; ++i) {
+      const double xi = w + i * (kAirZoneShare / kAirZoneSteps) * w;
+      const double t = ta - OuterZoneShare(i) * (ta - ts);
+      const double pv = Missing(pa) || Missing(psurf) ? kNoValueFloat : pa - OuterZoneShare(i) * (pa - psurf);
+      AddPoint(line, xi, t);
+      AddPoint(ps, xi, saturation(t));
+      AddPoint(pp, xi, pv);
+    }
+    AddPoint(marks, (1 + kAirZoneShare) * w, ta);
+    AddPoint(psPoints, (1 + kAirZoneShare) * w, saturation(ta));
+  };
+  const auto layerStep = [&](const TDatMatLayer& layer) {
+    const double rl = layer.GetRcor();
+    const double e = LayerExtent(layer, sdScale_);
+    // A layer without a resistance changes nothing but still takes its place.
+    if (Missing(rl)) {
+      x += e;
+      return;
+    }
+    if (p) {
+      const int32_t n = SaturationSteps(e, w);
+      for (int32_t j = 1; j <= n; ++j) AddPoint(ps, x + j * e / n, saturation(ti - (r + j * k * rl / n) * q));
+    }
+    r += k * rl;
+    if (p) addRp(layer.GetRpcor());
+    x += e;
+    const double t = ti - r * q, pv = pAt(rp);
+    AddPoint(line, x, t);
+    AddPoint(marks, x, t);
+    AddPoint(pp, x, pv);
+    AddPoint(ppPoints, x, pv);
+    AddPoint(psPoints, x, saturation(t));
+  };
+
+  const std::vector<TPart> parts = Traversal(*item);
+  if (ground) {
+    // Against the ground q is that to the ground's temperature, and the
+    // inner surface has the fixed resistance of the ground profile.
+    const double tsi = ti - kGroundProfileRsi * q;
+    r = kGroundProfileRsi;
+    rp = 0;
+    innerZone(ti, pi, tsi, pi);
+    AddPoint(line, 0, tsi);
+    AddPoint(marks, 0, tsi);
+    for (const TPart& part : parts) layerStep(*part.Layer);
+    return TTPFluxes{q, g};
+  }
+
+  const double tsi = ti - ri * q;
+  const double rpi = item->Rpi;
+  const double psi = pAt(rpi);
+  r = ri;
+  rp = Missing(rpi) ? kNoValueFloat : rpi;
+  innerZone(ti, pi, tsi, psi);
+  if (!flat) {
+    AddPoint(line, 0, tsi);
+    AddPoint(marks, 0, tsi);
+  }
+  for (const TPart& part : parts) {
+    if (part.Layer) {
+      layerStep(*part.Layer);
+      continue;
+    }
+    // The air space of a flat roof; a ventilated one lets the layers above
+    // it count less or not at all.
+    x += AirSpaceExtent(*item, sdScale_);
+    k = AirSpaceFactor(typ, hwp);
+    const double rwp = item->RWP;
+    if (!Missing(rwp)) r += k * rwp;
+    if (p) addRp(item->RpWP);
+    const double t = ti - r * q, pv = pAt(rp);
+    AddPoint(line, x, t);
+    AddPoint(marks, x, t);
+    AddPoint(pp, x, pv);
+    AddPoint(ppPoints, x, pv);
+  }
+  outerZone(ti - r * q, pAt(rp), te, pe);
+  return TTPFluxes{q, g};
+}
+
+void TBCTPDiagram::DrawTemperatureChart() {
+  TDM_CatBCMultyLayer& m = module_;
+  m.PFL_CondensationWarrning->SetVisible(false);
+  const std::optional<TTPFluxes> fluxes = ComputeProfile(TTPMode::T);
+  if (fluxes && m.PFL_CondensationWarrning->GetEnabled()) {
+    const double ti = FieldValue(m.PF_Ti), phi = FieldValue(m.PF_Fii);
+    if (!Missing(phi) && !Missing(ti) && !Missing(fluxes->Q)) {
+      const double ts = ti - kCondensationCheckRsi * fluxes->Q;
+      m.PFL_CondensationWarrning->SetVisible(VapourSaturationPressure(ts) < PartialVapourPressure(ti, phi));
+    }
+  }
+  chartT_.BringSeriesToFront(2);
+  ShowTemperatureValues();
+}
+
+void TBCTPDiagram::ShowTemperatureValues() {
+  ShowSeriesMarks(*S_TPoints, false, module_.PF_ShowTValuesT->GetAsBoolean(), false);
+}
+
+void TBCTPDiagram::DrawPressureChart() {
+  TCatBCMultylayerItem* item = component_;
+  if (!item) return;
+  TDM_CatBCMultyLayer& m = module_;
+  const int32_t typ = item->GetTyp();
+  pressureShown_ = false;
+  if (typ == bcPG || typ == bcPGP || typ == bcSZG) {
+    m.PFC_Warning->SetQKField(m.PFL_WrongWallKind);
+    return;
+  }
+  if (!item->HasCompleteVapourData()) {
+    m.PFC_Warning->SetQKField(m.PFL_WrongRpData);
+    return;
+  }
+  pressureShown_ = true;
+  ComputeProfile(TTPMode::P);
+  chartP_.BringSeriesToFront(6);
+  ShowPressureCurves();
+}
+
+void TBCTPDiagram::ShowPressureCurves() {
+  TDM_CatBCMultyLayer& m = module_;
+  ShowSeriesMarks(*S_TPPoints, false, m.PF_ShowTValuesP->GetAsBoolean(), false);
+  ShowSeriesMarks(*S_PiPoints, false, m.PF_ShowPiValuesP->GetAsBoolean(), false);
+  ShowSeriesMarks(*S_PsPoints, false, m.PF_ShowPSValuesP->GetAsBoolean(), false);
+  const TColor t = m.PF_ShowTOnP->GetAsBoolean() ? clRed : clNone;
+  const TColor ps = m.PF_ShowPsOnP->GetAsBoolean() ? clBlue : clNone;
+  const TColor pv = m.PF_ShowPiOnP->GetAsBoolean() ? clGreen : clNone;
+  S_TP->SeriesColor = S_TPPoints->SeriesColor = t;
+  S_Ps->SeriesColor = S_PsPoints->SeriesColor = ps;
+  S_Pi->SeriesColor = S_PiPoints->SeriesColor = pv;
+}
 
 }  // namespace hqz

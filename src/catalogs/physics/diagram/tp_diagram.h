@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/drawing/canvas.h"
+
 namespace hqz {
 
 class TCatBCMultylayerItem;
@@ -57,10 +59,19 @@ class TBCTPDiagram {
   // The pressure chart, or for a ground component or one without vapour
   // data the message PFC_Warning points at instead.
   void DrawPressureChart();
+  // The value labels of the temperature chart's points by PF_ShowTValuesT.
+  void ShowTemperatureValues();
+  // The curves of the pressure chart shown or hidden (clNone) and their
+  // points' value labels, by the switches of page P.
+  void ShowPressureCurves();
   // After DrawPressureChart: the chart is shown (else its message).
   bool PressureChartShown() const { return pressureShown_; }
 
  private:
+  bool IsFixed(const TChartSeries* series) const;
+  // A line of the background: not in the legend, on the left axis.
+  TChartSeries& AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour, int width);
+
   TDM_CatBCMultyLayer& module_;
   TQKChart& chartT_;
   TQKChart& chartP_;
