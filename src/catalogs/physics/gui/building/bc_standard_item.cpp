@@ -44,8 +44,8 @@ TF_CatBCStandardItem::TF_CatBCStandardItem(QWidget* parent, TCustomCat* cat, TDM
   FinishCreate();
 }
 
-void TF_CatBCStandardItem::ArrangeData() {
-  // The glass group follows its label, which the module shows for doors and windows.
+void TF_CatBCStandardItem::Relayout() {
+  TF_CustomCatBCItem::Relayout();
   GB_Glass->setVisible(BC().PFL_Glass->GetVisible());
 }
 
