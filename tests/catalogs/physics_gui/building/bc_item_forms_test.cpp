@@ -200,6 +200,8 @@ TEST_F(TBCFormsTest, EachComponentClassGetsItsWindowUntilTheFormsStop) {
   auto typed = Open<TF_CatBCStandardItem>(*standard, door);
   ASSERT_NE(typed, nullptr);
   EXPECT_EQ(FromQString(typed->windowTitle()), std::string("Charakterystyka typowej przegrody"_cp));
+  EXPECT_EQ(typed->property("HelpContext").toInt(), 60206);
+  EXPECT_EQ(layered->property("HelpContext").toInt(), 60205);
   StopBuildingForms();
   EXPECT_FALSE(CatItemFormFactory().IsRegistered(wall.GetRegistrationCode()));
   EXPECT_FALSE(CatItemFormFactory().IsRegistered(door.GetRegistrationCode()));
