@@ -8,11 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "catalog/base/catalog_globals.h"
@@ -24,10 +28,12 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/mat_layer.h"
+#include "catalogs/physics/diagram/tp_diagram.h"
 #include "catalogs/physics/gui/building/bc_forms_startup.h"
 #include "catalogs/physics/gui/building/bc_multilayer_item.h"
 #include "catalogs/physics/gui/building/bc_standard_item.h"
 #include "catalogs/physics/gui/building/bc_window_rules.h"
+#include "catalogs/physics/gui/diagram/bc_tp_diagram.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/bc_standard_module.h"
@@ -35,6 +41,9 @@
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_test.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
+#include "controls/chart/chart_series.h"
+#include "controls/chart/qk_chart.h"
+#include "controls/gui/chart/custom_diagram.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
@@ -54,6 +63,7 @@
 #include "records/fields/field_string.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
+#include "shell/gui/base_form.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -63,6 +73,18 @@ bool SaveShot(QWidget& window, const QString& name) {
   QApplication::processEvents();
   QDir().mkpath(QString(HQZ_SHOT_DIR));
   return window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/" + name + ".png");
+}
+
+// Act runs on the diagram window the next call shows modally, once it is
+// shown; after a few turns of the event loop without one it gives up.
+void OnDiagram(std::function<void(TF_BCTPDiagram*)> act, int turns = 20) {
+  QTimer::singleShot(0, [act, turns] {
+    auto* diagram = dynamic_cast<TF_BCTPDiagram*>(QApplication::activeModalWidget());
+    if (diagram)
+      act(diagram);
+    else if (turns > 0)
+      OnDiagram(act, turns - 1);
+  });
 }
 
 class TRecordingBCWindows : public IBCModuleWindows {
@@ -178,6 +200,8 @@ TEST_F(TBCFormsTest, EachComponentClassGetsItsWindowUntilTheFormsStop) {
   auto typed = Open<TF_CatBCStandardItem>(*standard, door);
   ASSERT_NE(typed, nullptr);
   EXPECT_EQ(FromQString(typed->windowTitle()), std::string("Charakterystyka typowej przegrody"_cp));
+  EXPECT_EQ(typed->property("HelpContext").toInt(), 60206);
+  EXPECT_EQ(layered->property("HelpContext").toInt(), 60205);
   StopBuildingForms();
   EXPECT_FALSE(CatItemFormFactory().IsRegistered(wall.GetRegistrationCode()));
   EXPECT_FALSE(CatItemFormFactory().IsRegistered(door.GetRegistrationCode()));
@@ -239,6 +263,50 @@ TEST_F(TBCFormsTest, AThicknessTypedInTheLayerTableChangesUInTheResultPanel) {
   EXPECT_TRUE(SaveShot(*form, "bc_multilayer_item_wall"));
 }
 
+// The thickness typed, the chart button opens the component's diagram
+// modally; its temperatures at the inner air, the surfaces and the layer
+// interface are ti - q·ΣR with q = (ti - te) / R, ti 20 and te -20; both
+// pictures saved read back.
+TEST_F(TBCFormsTest, TheChartButtonOpensTheDiagramOfTheComponentAsTyped) {
+  TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}, {"STYRO", "0.1"}});
+  auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
+  ASSERT_NE(form, nullptr);
+  form->show();
+  ASSERT_TRUE(form->Tab_MatLayers->StoreCellText(1, ThicknessColumn(multilayer->TD_MatLayers()), "0.15", true));
+  const double r1 = 0.38 / 0.77, r2 = 0.15 / 0.04, r = 0.13 + r1 + r2 + 0.04;
+  const double q = 40 / r;
+  const double expected[] = {20, 20 - 0.13 * q, 20 - (0.13 + r1) * q, 20 - (0.13 + r1 + r2) * q, -20};
+  const std::string bmp = dir_.Path() + "/sz1.bmp", svg = dir_.Path() + "/sz1.svg";
+  std::string asked;
+  DiagramHooks().AskPictureFileName = [&asked](QWidget*, std::string& name) {
+    name = asked;
+    return true;
+  };
+  bool checked = false;
+  OnDiagram([&](TF_BCTPDiagram* diagram) {
+    diagram->FormActivate();
+    EXPECT_EQ(diagram->Component(), &wall);
+    const TChartSeries& points = *diagram->Diagram().S_TPoints;
+    EXPECT_EQ(points.Count(), 5);
+    for (int32_t i = 0; i < points.Count() && i < 5; ++i) EXPECT_NEAR(points.Values()[i].Y, expected[i], 1e-9) << i;
+    for (const std::string& name : {bmp, svg}) {
+      asked = name;
+      diagram->act_SaveExecute();
+    }
+    checked = true;
+    diagram->CloseModal(kModalOk);
+  });
+  boxes.Clear();
+  form->Btn_Chart->click();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+  EXPECT_FALSE(QImage(QString::fromStdString(bmp), "BMP").isNull());
+  QFile file(QString::fromStdString(svg));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("<svg"));
+  DiagramHooks() = {};
+}
+
 TEST_F(TBCFormsTest, TheMoveActionsMoveTheLayersAsTheTableAllows) {
   TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}, {"STYRO", "0.1"}});
   auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
@@ -256,17 +324,8 @@ TEST_F(TBCFormsTest, TheMoveActionsMoveTheLayersAsTheTableAllows) {
   EXPECT_EQ(first(), "CEGLA");
 }
 
-// 2196 without U or without Ri (a component without layers has neither);
-// with both no message, the diagram instead.
+// 2196 without U or without Ri (a component without layers has neither).
 TEST_F(TBCFormsTest, TheChartButtonWithoutUOrRiReportsIncompleteData) {
-  {
-    TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
-    auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
-    ASSERT_NE(form, nullptr);
-    boxes.Clear();
-    form->Btn_Chart->click();
-    EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
-  }
   TCatBCMultylayerItem& empty = Layered("PUSTA", bcSZ, {});
   auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, empty);
   ASSERT_NE(form, nullptr);

@@ -177,7 +177,6 @@ void TF_CustomCatBCItem::ArrangeItemForm() {
   }
   P_Data->setGeometry(0, kHeaderHeight, w, std::max(0, height() - kTabSetHeight - kHeaderHeight));
   P_Data->show();
-  ArrangeData();
 }
 
 }  // namespace hqz

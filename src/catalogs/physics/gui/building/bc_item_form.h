@@ -55,8 +55,6 @@ class TF_CustomCatBCItem : public TF_CustomSDPTabCatItem {
   TQKDBCheckBox* AddBoundCheck(QWidget& box, TCustomQKField* field);
   static QGroupBox* Group(QWidget* parent, const char* name, const std::string& caption);
   static QGridLayout* GridOf(QWidget& box);
-  // The window's layout below the header, in P_Data; descendants place their groups.
-  virtual void ArrangeData() = 0;
   // Ends the construction: the stored tab, the state colours, the producer button.
   void FinishCreate();
 

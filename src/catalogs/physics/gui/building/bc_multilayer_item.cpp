@@ -221,8 +221,6 @@ void TF_CatBCExtMultyLayerItem::Relayout() {
   UpdateMoveActions();
 }
 
-void TF_CatBCExtMultyLayerItem::ArrangeData() {}
-
 void TF_CatBCExtMultyLayerItem::closeEvent(QCloseEvent* event) {
   ReleaseCallback();
   TF_CustomCatBCItem::closeEvent(event);

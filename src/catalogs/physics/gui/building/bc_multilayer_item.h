@@ -61,7 +61,6 @@ class TF_CatBCExtMultyLayerItem : public TF_CustomCatBCItem {
   void Relayout() override;
 
  protected:
-  void ArrangeData() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -19,9 +19,15 @@
 
 namespace hqz {
 
+namespace {
+// The standard components' catalogue's help; the shared base gives the multilayer one's.
+constexpr int kStandardHelpContext = 60206;
+}  // namespace
+
 TF_CatBCStandardItem::TF_CatBCStandardItem(QWidget* parent, TCustomCat* cat, TDM_CatBCStandard& module)
     : TF_CustomCatBCItem(parent, cat, module, kBCStandardItemFormName) {
   setWindowTitle(ToQString("Charakterystyka typowej przegrody"_cp));
+  setProperty("HelpContext", kStandardHelpContext);
   TDM_CatBC& bc = module.BC();
   CB_Typ->SetQKField(module.PF_Typ);
   GB_Thermal = Group(P_Data, "GB_Thermal", {});
@@ -44,8 +50,8 @@ TF_CatBCStandardItem::TF_CatBCStandardItem(QWidget* parent, TCustomCat* cat, TDM
   FinishCreate();
 }
 
-void TF_CatBCStandardItem::ArrangeData() {
-  // The glass group follows its label, which the module shows for doors and windows.
+void TF_CatBCStandardItem::Relayout() {
+  TF_CustomCatBCItem::Relayout();
   GB_Glass->setVisible(BC().PFL_Glass->GetVisible());
 }
 

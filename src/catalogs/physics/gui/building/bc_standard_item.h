@@ -22,8 +22,8 @@ class TF_CatBCStandardItem : public TF_CustomCatBCItem {
   TQKDBEdit* ED_DforLadd;
   TQKDBLookUpComboBox* CB_ConstrType;
 
- protected:
-  void ArrangeData() override;
+  // The glass group follows its label, which the module shows for doors and windows.
+  void Relayout() override;
 };
 
 }  // namespace hqz
