@@ -16,6 +16,7 @@
 #include "controls/gui/chart/chart_view.h"
 #include "controls/gui/chart/custom_diagram.h"
 #include "core/gui/qt_canvas.h"
+#include "core/text/cp1250_literal.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using namespace hqz;
 constexpr int kBackground = 40, kCurves = 8, kCurvePoints = 60;
 
 void FillChart(TQKChart& chart) {
-  chart.Title.Text = {"Rozkład temperatury w przegrodzie"};
+  chart.Title.Text = {"Rozkład temperatury w przegrodzie"_cp};
   chart.Gradient = {true, clWhite, RGB(255, 255, 192)};
   chart.LeftAxis.SetMinMax(-20, 20);
   for (int i = 0; i < kBackground; ++i) {

@@ -292,7 +292,8 @@ std::vector<TChartPainter::TLegendEntry> TChartPainter::LegendEntries() {
     const TChartSeries& s = chart_.Series(i);
     if (!s.Shown() || !s.ShowInLegend) continue;
     const std::string& title = s.Title.empty() ? s.Name : s.Title;
-    entries.push_back({&s, kLegendSymbol + kGap + TextWidth(title)});
+    // A gap after the text too: it is drawn at the target size, which may run a little wider.
+    entries.push_back({&s, kLegendSymbol + 2 * kGap + TextWidth(title)});
   }
   return entries;
 }

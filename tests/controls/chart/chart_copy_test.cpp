@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/recording_canvas.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz::test {
 namespace {
 
 TEST(ChartCopyTest, APrintCopyTakesSettingsSeriesAndHandlerWithThePrintColours) {
   TQKChart source;
-  source.Title.Text = {"Rozkład temperatury w przegrodzie"};
+  source.Title.Text = {"Rozkład temperatury w przegrodzie"_cp};
   source.Gradient = {true, clWhite, RGB(0, 128, 255)};
   source.BottomAxis.Logarithmic = true;
   source.LeftAxis.MinorGrid.Visible = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/testing/recording_canvas.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz::test {
 namespace {
@@ -103,7 +104,7 @@ TEST(QKChartTest, DrawingIntoARectangleLaysTheChartOutAThousandUnitsWideAndMapsI
 
 TEST(QKChartTest, ATwoThousandPixelRectangleGetsTheLayoutOfAFiveHundredPixelOne) {
   TQKChart chart = DiagonalChart();
-  chart.Title.Text = {"Rozkład"};
+  chart.Title.Text = {"Rozkład"_cp};
   chart.LeftAxis.Title = "q";
   chart.Legend.Visible = true;
   TRecordingCanvas small, large;
@@ -139,7 +140,7 @@ TEST(QKChartTest, ASeriesInTheColourNoneIsNeitherDrawnNorListed) {
   chart.Legend.Visible = true;
   chart.Series(0).Title = "Temperatura";
   TChartSeries* hidden = chart.AddSeries(TSeriesKind::Line, "S_Pi");
-  hidden->Title = "Ciśnienie cząstkowe";
+  hidden->Title = "Ciśnienie cząstkowe"_cp;
   hidden->AddXY(0, 0.5);
   hidden->AddXY(1, 0.5);
   TChartSeries* unlisted = chart.AddSeries(TSeriesKind::Point, "S_PiPoints");
@@ -151,12 +152,12 @@ TEST(QKChartTest, ASeriesInTheColourNoneIsNeitherDrawnNorListed) {
   chart.Height = 400;
   TRecordingCanvas shown;
   chart.Paint(shown);
-  EXPECT_TRUE(HasText(shown, "Ciśnienie cząstkowe"));
+  EXPECT_TRUE(HasText(shown, "Ciśnienie cząstkowe"_cp));
   hidden->SeriesColor = clNone;
   TRecordingCanvas canvas;
   chart.Paint(canvas);
   EXPECT_TRUE(HasText(canvas, "Temperatura"));
-  EXPECT_FALSE(HasText(canvas, "Ciśnienie cząstkowe"));
+  EXPECT_FALSE(HasText(canvas, "Ciśnienie cząstkowe"_cp));
   EXPECT_FALSE(HasText(canvas, "Punkty"));
   EXPECT_TRUE(LinesIn(canvas, clNone).empty());
   // The point series draws its pointer, a rectangle in its colour.

@@ -21,6 +21,7 @@
 #include "core/objects/component.h"
 #include "core/settings/config_store.h"
 #include "core/testing/recording_canvas.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
@@ -48,6 +49,25 @@ class TTestDiagram : public TF_CustomDiagram {
       for (const auto& [x, t] :
            std::vector<std::pair<double, double>>{{-0.1, 20}, {0, 18.05}, {0.1, 10.56}, {0.5, -19.4}, {0.6, -20}})
         line->AddXY(x, t);
+      chart.LeftAxis.Title = "q";
+      chart.LeftAxis.TitleFont = {"Symbol", 10, 0, clBlack, SYMBOL_CHARSET};
+      if (std::string(name) == "ChartP") {
+        // Pressures on the right axis, the legend below.
+        chart.Legend.Alignment = TLegendAlignment::laBottom;
+        chart.RightAxis.Title = "P [Pa]";
+        TChartSeries* ps = chart.AddSeries(TSeriesKind::Point, "S_PsPoints");
+        ps->Title = "Ciśnienie nasycenia"_cp;
+        ps->SeriesColor = RGB(0, 0, 255);
+        ps->VertAxis = TVertAxis::aRightAxis;
+        ps->Pointer.Style = TPointerStyle::psCircle;
+        ps->Pointer.HorizSize = ps->Pointer.VertSize = 3;
+        ps->Pointer.BrushColor = clWhite;
+        ps->Marks.ValueFormat = "#,##0";
+        ShowSeriesMarks(*ps, false, true, false);
+        for (const auto& [x, p] :
+             std::vector<std::pair<double, double>>{{-0.1, 2338}, {0, 2070}, {0.1, 1275}, {0.5, 125}})
+          ps->AddXY(x, p);
+      }
       layout->addWidget(view);
       Charts().push_back(view);
     }
