@@ -1,7 +1,9 @@
 // main() of the benchmarks: Google Benchmark's own steps, then the window
-// benchmarks' application is closed while Qt's globals still exist.
+// benchmarks' application is closed while Qt's globals still exist; and the
+// first paint the window benchmarks measure.
 #include <benchmark/benchmark.h>
 
+#include <QWidget>
 #include <memory>
 
 #include "bench_app.h"
@@ -27,6 +29,22 @@ QApplication& App() {
 }
 
 void CloseApp() { Holder().reset(); }
+
+void FirstPaint(QWidget& window) {
+  window.show();
+  window.repaint();
+  App().processEvents();
+}
+
+void RunFirstPaint(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make, int width,
+                   int height) {
+  App();
+  for (auto _ : state) {
+    std::unique_ptr<QWidget> window = make();
+    if (width > 0) window->resize(width, height);
+    FirstPaint(*window);
+  }
+}
 
 }  // namespace hqz::bench
 

@@ -23,18 +23,8 @@ namespace {
 
 using namespace hqz;
 
-void FirstPaint(QWidget& window) {
-  window.show();
-  window.repaint();
-  bench::App().processEvents();
-}
-
 void Run(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make) {
-  bench::App();
-  for (auto _ : state) {
-    std::unique_ptr<QWidget> window = make();
-    FirstPaint(*window);
-  }
+  bench::RunFirstPaint(state, make);
 }
 
 void BM_ItemFormEmptyBarForm(benchmark::State& state) {

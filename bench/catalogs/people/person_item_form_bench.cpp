@@ -17,18 +17,12 @@ namespace {
 
 using namespace hqz;
 
-void FirstPaint(QWidget& window) {
-  window.show();
-  window.repaint();
-  bench::App().processEvents();
-}
-
 void BM_PersonFormEmptyBarForm(benchmark::State& state) {
   bench::App();
   for (auto _ : state) {
     TdxBar_Form window;
     window.resize(720, 520);
-    FirstPaint(window);
+    bench::FirstPaint(window);
   }
 }
 BENCHMARK(BM_PersonFormEmptyBarForm)->Unit(benchmark::kMillisecond);
@@ -47,7 +41,7 @@ void BM_PersonFormOpen(benchmark::State& state) {
   module->LinkItem(&shown);
   for (auto _ : state) {
     TF_CatPersonItem form(nullptr, &module->Cat(), *module);
-    FirstPaint(form);
+    bench::FirstPaint(form);
   }
 }
 BENCHMARK(BM_PersonFormOpen)->Unit(benchmark::kMillisecond);

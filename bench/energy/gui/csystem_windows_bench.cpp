@@ -23,14 +23,7 @@ using namespace hqz;
 constexpr int kWidth = 560, kHeight = 520;
 
 void Run(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make) {
-  bench::App();
-  for (auto _ : state) {
-    std::unique_ptr<QWidget> window = make();
-    window->resize(kWidth, kHeight);
-    window->show();
-    window->repaint();
-    bench::App().processEvents();
-  }
+  bench::RunFirstPaint(state, make, kWidth, kHeight);
 }
 
 void BM_CSystemEmptyBarForm(benchmark::State& state) {

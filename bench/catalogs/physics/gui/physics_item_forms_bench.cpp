@@ -43,14 +43,7 @@ void Started() {
 }
 
 void Run(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make) {
-  bench::App();
-  for (auto _ : state) {
-    std::unique_ptr<QWidget> window = make();
-    window->resize(kWidth, kHeight);
-    window->show();
-    window->repaint();
-    bench::App().processEvents();
-  }
+  bench::RunFirstPaint(state, make, kWidth, kHeight);
 }
 
 void BM_PhysicsFormEmptyBarForm(benchmark::State& state) {

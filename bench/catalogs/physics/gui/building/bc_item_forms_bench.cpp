@@ -72,14 +72,7 @@ struct TComponents {
 };
 
 void Run(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& make) {
-  bench::App();
-  for (auto _ : state) {
-    std::unique_ptr<QWidget> window = make();
-    window->resize(kWidth, kHeight);
-    window->show();
-    window->repaint();
-    bench::App().processEvents();
-  }
+  bench::RunFirstPaint(state, make, kWidth, kHeight);
 }
 
 // The item linked as a catalogue window links it, then the window's selection step.

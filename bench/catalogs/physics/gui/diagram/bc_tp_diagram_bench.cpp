@@ -14,18 +14,12 @@ namespace {
 
 using namespace hqz;
 
-void FirstPaint(QWidget& window) {
-  window.show();
-  window.repaint();
-  bench::App().processEvents();
-}
-
 void BM_TPDiagramWindowEmptyBarForm(benchmark::State& state) {
   bench::App();
   for (auto _ : state) {
     auto window = std::make_unique<TdxBar_Form>();
     window->resize(760, 480);
-    FirstPaint(*window);
+    bench::FirstPaint(*window);
   }
 }
 BENCHMARK(BM_TPDiagramWindowEmptyBarForm)->Unit(benchmark::kMillisecond);
@@ -37,7 +31,7 @@ void BM_TPDiagramWindow(benchmark::State& state) {
     auto window = std::make_unique<TF_BCTPDiagram>(nullptr, *c.module);
     window->ShowComponent(c.wall.get());
     window->FormActivate();
-    FirstPaint(*window);
+    bench::FirstPaint(*window);
   }
 }
 BENCHMARK(BM_TPDiagramWindow)->Unit(benchmark::kMillisecond);
