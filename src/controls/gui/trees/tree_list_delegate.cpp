@@ -172,11 +172,13 @@ void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
       DrawTextLabel(canvas, *field, look, ToTRect(text.adjusted(2, 0, -2, 0)), TrimStr(field->GetDisplayText()));
       return;
     }
-    const std::string shown = FromQString(index.data(Qt::DisplayRole).toString());
+    const QString display = index.data(Qt::DisplayRole).toString();
+    const std::string shown = FromQString(display);
     // The cell's background is filled already; the text goes over it.
     canvas.Brush.Style = TBrushStyle::bsClear;
     TRect r = ToTRect(text.adjusted(2, 0, -2, 0));
-    const int height = MarkupTextExtent(canvas, shown, r.Width(), tree_.CellAutoHeight()).cy;
+    const int height = tree_.CellAutoHeight() ? WrappedTextHeight(option.font, display, r.Width())
+                                              : MarkupTextExtent(canvas, shown, r.Width(), false).cy;
     r.Top += (r.Height() - height) / 2;
     DrawMarkupTextRect(canvas, shown, r, kMarkupAlignLeft, tree_.CellAutoHeight() ? DT_WORDBREAK : 0u, 1.0);
   };
