@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ bool ReadPictureFile(const QByteArray& file, std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t got = ::read(handle, data.data() + done, data.size() - done);
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<size_t>(got);
   }
