@@ -12,12 +12,14 @@ std::string Upper(std::string text) {
   return text;
 }
 
-void AddFiles(const std::filesystem::path& folder, const char* upperExt, std::vector<TPictureFileEntry>& entries) {
+// One pass over the folder for both kinds.
+void AddFiles(const std::filesystem::path& folder, bool bitmaps, bool icons, std::vector<TPictureFileEntry>& entries) {
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::filesystem::path& path = it->path();
-    if (Upper(path.extension().string()) != upperExt) continue;
+    const std::string ext = Upper(path.extension().string());
+    if (!(bitmaps && ext == ".BMP") && !(icons && ext == ".ICO")) continue;
     std::error_code fileError;
     if (!it->is_regular_file(fileError) || fileError) continue;
     const uintmax_t size = it->file_size(fileError);
@@ -34,8 +36,7 @@ std::vector<TPictureFileEntry> ListPictureFiles(const std::filesystem::path& fol
   std::vector<TPictureFileEntry> entries;
   std::error_code error;
   if (folder.empty() || !std::filesystem::is_directory(folder, error)) return entries;
-  if (bitmaps) AddFiles(folder, ".BMP", entries);
-  if (icons) AddFiles(folder, ".ICO", entries);
+  if (bitmaps || icons) AddFiles(folder, bitmaps, icons, entries);
   // One sorted list, as the viewer's list box keeps its rows: letters of either case together.
   std::stable_sort(entries.begin(), entries.end(), [](const TPictureFileEntry& a, const TPictureFileEntry& b) {
     const std::string ua = Upper(a.Name), ub = Upper(b.Name);

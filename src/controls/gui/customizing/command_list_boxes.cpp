@@ -26,8 +26,10 @@ void* PointerAt(const QListWidget& list, int row) {
 }
 
 QListWidgetItem* NewRow(QListWidget& list, const std::string& caption, void* pointer) {
-  auto* row = new QListWidgetItem(ToQString(caption), &list);
+  // Filled before it joins the list: the list hears of the row once.
+  auto* row = new QListWidgetItem(ToQString(caption));
   row->setData(kPointerRole, QVariant::fromValue(pointer));
+  list.addItem(row);
   return row;
 }
 

@@ -1,13 +1,17 @@
 #include "controls/gui/icons/bmp_list.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +23,27 @@
 namespace hqz {
 namespace {
 
-enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kPictureRole };
+enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kPictureRole, kFileRole };
+
+constexpr size_t kMaxShownTexts = 1024;
+
+// The file's bytes, one more than the bound at most (a file that grew
+// beyond it reads longer); none when it does not open.
+bool ReadPictureFile(const QByteArray& file, std::string& data) {
+  const int handle = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return false;
+  data.resize(kMaxListedPictureBytes + 1);
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t got = ::read(handle, data.data() + done, data.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  ::close(handle);
+  data.resize(done);
+  return true;
+}
 
 // A row's decoded picture with the image it is painted from, converted once.
 struct TRowPicture {
@@ -50,8 +74,7 @@ class TBmpListDelegate : public QStyledItemDelegate {
   explicit TBmpListDelegate(TBmpList& list) : QStyledItemDelegate(&list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QString fullName = index.data(kFullNameRole).toString();
-    if (!QFileInfo::exists(fullName)) return;
+    if (::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
     const TRowPicture* shown = RowPicture(index);
@@ -68,8 +91,8 @@ class TBmpListDelegate : public QStyledItemDelegate {
       const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
       painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
       const int y = row.top() + std::max(0, (height - list_.TextHeight) / 2);
-      // One line from its baseline: no line breaking to lay out.
-      painter->drawText(QPointF(row.left() + height + 3, y + QFontMetricsF(painter->font()).ascent()), text);
+      // One line from its top; each text is laid out once.
+      painter->drawStaticText(QPointF(row.left() + height + 3, y), ShownText(painter->font(), text));
     }
     if (picture) {
       const QPoint origin(row.left() + at.X, row.top() + at.Y);
@@ -87,12 +110,28 @@ class TBmpListDelegate : public QStyledItemDelegate {
   }
 
  private:
+  const QStaticText& ShownText(const QFont& font, const QString& text) const {
+    if (font != textFont_ || texts_.size() >= kMaxShownTexts) {
+      textFont_ = font;
+      texts_.clear();
+    }
+    auto shown = texts_.find(text);
+    if (shown == texts_.end()) {
+      shown = texts_.emplace(text, QStaticText(text)).first;
+      shown->second.setTextFormat(Qt::PlainText);
+      shown->second.prepare(QTransform(), font);
+    }
+    return shown->second;
+  }
+
   static const TRowPicture* RowPicture(const QModelIndex& index) {
     const QVariant value = index.data(kPictureRole);
     return value.isValid() ? value.value<std::shared_ptr<const TRowPicture>>().get() : nullptr;
   }
 
   TBmpList& list_;
+  mutable QFont textFont_;
+  mutable std::map<QString, QStaticText> texts_;
 };
 
 TBmpList::TBmpList(const TBmpViewOptions& options, QWidget* parent) : QListWidget(parent), options_(options) {
@@ -124,15 +163,14 @@ void TBmpList::AddFile(const QString& folder, const QString& name) {
   auto* item = new QListWidgetItem(name);
   const QString fullName = QDir(folder).filePath(name);
   const TPictureKind kind = PictureKindOfName(QFile::encodeName(name).toStdString());
+  const QByteArray file = QFile::encodeName(fullName);
   item->setData(kFullNameRole, fullName);
+  item->setData(kFileRole, file);
   item->setData(kNameRole, name);
   item->setData(kKindRole, static_cast<int>(kind));
   // Decoded once here: painting reads no file. One read past the bound
   // tells a file that grew beyond it.
-  if (std::FILE* file = std::fopen(QFile::encodeName(fullName).constData(), "rb")) {
-    std::string data(kMaxListedPictureBytes + 1, '\0');
-    data.resize(std::fread(data.data(), 1, data.size(), file));
-    std::fclose(file);
+  if (std::string data; ReadPictureFile(file, data)) {
     auto shown = std::make_shared<TRowPicture>();
     if (data.size() <= kMaxListedPictureBytes && DecodePicture(data, kind, shown->Picture)) {
       // A bitmap's bottom-left colour is transparent.

@@ -35,12 +35,14 @@ TLookUpAlignment LabelAlignment(TAlignmentEx alignment) {
 
 TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
+constexpr size_t kMaxMeasuredTexts = 4096;
+
+}  // namespace
+
 // A canvas for measuring only.
-class TMeasureCanvas {
+class TTreeListDelegate::TMeasureCanvas {
  public:
-  explicit TMeasureCanvas(const QFont& font) : image_(1, 1, QImage::Format_RGB32), canvas_(&image_) {
-    canvas_.Font = ToEngineFont(font);
-  }
+  TMeasureCanvas() : image_(1, 1, QImage::Format_RGB32), canvas_(&image_) {}
   TQtCanvas& Canvas() { return canvas_; }
 
  private:
@@ -48,9 +50,24 @@ class TMeasureCanvas {
   TQtCanvas canvas_;
 };
 
-}  // namespace
-
 TTreeListDelegate::TTreeListDelegate(TQKCustomcxTreeList& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+TTreeListDelegate::~TTreeListDelegate() = default;
+
+int TTreeListDelegate::WrappedTextHeight(const QFont& font, const QString& text, int width) const {
+  if (!measure_ || font != measuredFont_ || measuredHeights_.size() >= kMaxMeasuredTexts) {
+    if (!measure_) measure_ = std::make_unique<TMeasureCanvas>();
+    measuredFont_ = font;
+    measuredHeights_.clear();
+  }
+  std::pair<QString, int> key(text, width);
+  if (const auto known = measuredHeights_.find(key); known != measuredHeights_.end()) return known->second;
+  TQtCanvas& canvas = measure_->Canvas();
+  canvas.Font = ToEngineFont(font);
+  const int height = MarkupTextExtent(canvas, FromQString(text), width, true).cy;
+  measuredHeights_.emplace(std::move(key), height);
+  return height;
+}
 
 TColor TTreeListDelegate::SelectionColor() { return LightenedColor(ColorToRGB(clHighlight), 183, 163, 111); }
 
@@ -155,11 +172,13 @@ void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
       DrawTextLabel(canvas, *field, look, ToTRect(text.adjusted(2, 0, -2, 0)), TrimStr(field->GetDisplayText()));
       return;
     }
-    const std::string shown = FromQString(index.data(Qt::DisplayRole).toString());
+    const QString display = index.data(Qt::DisplayRole).toString();
+    const std::string shown = FromQString(display);
     // The cell's background is filled already; the text goes over it.
     canvas.Brush.Style = TBrushStyle::bsClear;
     TRect r = ToTRect(text.adjusted(2, 0, -2, 0));
-    const int height = MarkupTextExtent(canvas, shown, r.Width(), tree_.CellAutoHeight()).cy;
+    const int height = tree_.CellAutoHeight() ? WrappedTextHeight(option.font, display, r.Width())
+                                              : MarkupTextExtent(canvas, shown, r.Width(), false).cy;
     r.Top += (r.Height() - height) / 2;
     DrawMarkupTextRect(canvas, shown, r, kMarkupAlignLeft, tree_.CellAutoHeight() ? DT_WORDBREAK : 0u, 1.0);
   };
@@ -196,13 +215,11 @@ int TTreeListDelegate::CellHeight(const QStyleOptionViewItem& option, const QMod
   int width = tree_.CellColumnWidth(index.column()) + merged - 4;
   if (index.column() == 0)
     width -= ImageWidth(node, base) + tree_.indentation() * (node.Level() + (tree_.rootIsDecorated() ? 1 : 0));
-  TMeasureCanvas measure(option.font);
   int height = 0;
   const auto measureText = [&](TCustomQKField* field) {
     const TBitmap* glyph = field ? field->GetGlyph() : (node.Line() ? node.Line()->GetGlyph() : nullptr);
     const int room = glyph && !glyph->Empty() ? width - glyph->Width() - 2 : width;
-    const std::string text = FromQString(index.data(Qt::DisplayRole).toString());
-    height = MarkupTextExtent(measure.Canvas(), text, std::max(room, 1), true).cy;
+    height = WrappedTextHeight(option.font, index.data(Qt::DisplayRole).toString(), std::max(room, 1));
   };
   const int column = index.column();
   if (column < static_cast<int>(tree_.Columns().size()))

@@ -3,7 +3,12 @@
 // editors: selection colours and the focus rectangle by the drag state, check boxes for Boolean
 // fields, the painted face of an edit for the others, the line's glyph or
 // picture in front of a node, merged cells over the columns they own.
+#include <QFont>
+#include <QString>
 #include <QStyledItemDelegate>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "core/drawing/canvas.h"
 
@@ -11,12 +16,14 @@ namespace hqz {
 
 class TCustomQKField;
 class TQKCustomcxTreeList;
+class TQtCanvas;
 class TTreeListNode;
 
 class TTreeListDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   explicit TTreeListDelegate(TQKCustomcxTreeList& tree);
+  ~TTreeListDelegate() override;
 
   // The colours of the styles St_Flat_Selection and St_Flat_FocusedSelection.
   static TColor SelectionColor();
@@ -43,8 +50,15 @@ class TTreeListDelegate : public QStyledItemDelegate {
                  int base) const;
   const TTreeListNode* FocusedRowNode() const;
   void PaintImage(QPainter& painter, const TTreeListNode& node, const QRect& area) const;
+  // The height of the wrapped text in the font within the width; the rows
+  // are measured again at every layout, each text once per font.
+  int WrappedTextHeight(const QFont& font, const QString& text, int width) const;
 
   TQKCustomcxTreeList& tree_;
+  class TMeasureCanvas;
+  mutable std::unique_ptr<TMeasureCanvas> measure_;
+  mutable QFont measuredFont_;
+  mutable std::map<std::pair<QString, int>, int> measuredHeights_;
 };
 
 }  // namespace hqz
