@@ -1,20 +1,18 @@
 #include "controls/chart/chart_series.h"
 
-#include <cmath>
 #include <utility>
 
-#include "core/values/no_value.h"
 #include "records/binding/field_format.h"
 
 namespace hqz {
 
-TChartSeries::TChartSeries(TSeriesKind kind, std::string name) : Name(std::move(name)), kind_(kind) {
+TChartSeries::TChartSeries(TSeriesKind kind, std::string name) : kind_(kind), Name(std::move(name)) {
   Pointer.Visible = kind == TSeriesKind::Point;
 }
 
 int TChartSeries::AddXY(double x, double y, std::string label) {
-  if (!std::isfinite(x) || !std::isfinite(y) || IsNoValueFloat(x) || IsNoValueFloat(y)) return -1;
-  values_.push_back({x, y, std::move(label)});
+  if (!Plottable(x) || !Plottable(y)) return -1;
+  values_.emplace_back(x, y, std::move(label));
   return Count() - 1;
 }
 

@@ -2,11 +2,14 @@
 // The series of a chart: a line through its points or the points alone, on
 // the left or the right value axis, with optional value labels (marks). A
 // series in the colour clNone is neither drawn nor listed in the legend.
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/drawing/canvas.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -16,6 +19,10 @@ enum class TSeriesMarksStyle : uint8_t { smsValue, smsPercent, smsLabel, smsLabe
 enum class TVertAxis : uint8_t { aLeftAxis, aRightAxis };
 
 struct TChartValue {
+  TChartValue() = default;
+  // Constructed in place, so that a point is not zeroed before it is set.
+  TChartValue(double x, double y) : X(x), Y(y) {}
+  TChartValue(double x, double y, std::string label) : X(x), Y(y), Label(std::move(label)) {}
   double X = 0;
   double Y = 0;
   std::string Label;
@@ -45,19 +52,24 @@ struct TSeriesMarks {
 };
 
 class TChartSeries {
+  // First, with the settings after them: a redraw that refills many short
+  // series reaches only the start of each.
+  TSeriesKind kind_;
+  std::vector<TChartValue> values_;
+
  public:
   // A line series shows no pointers, a point series shows them and no line.
   TChartSeries(TSeriesKind kind, std::string name);
 
   TSeriesKind Kind() const { return kind_; }
-  std::string Name;
-  std::string Title;
   TColor SeriesColor = RGB(255, 0, 0);
   int LinePenWidth = 1;
   TVertAxis VertAxis = TVertAxis::aLeftAxis;
   bool ShowInLegend = true;
   // An inactive series is ignored by drawing, axes and legend.
   bool Active = true;
+  std::string Name;
+  std::string Title;
   TSeriesPointer Pointer;
   TSeriesMarks Marks;
 
@@ -66,7 +78,12 @@ class TChartSeries {
 
   // Appends a point and answers its index; a coordinate that is not finite or
   // carries the no-value marker is refused (-1, nothing added).
-  int AddXY(double x, double y, std::string label = {});
+  int AddXY(double x, double y, std::string label);
+  int AddXY(double x, double y) {
+    if (!Plottable(x) || !Plottable(y)) return -1;
+    values_.emplace_back(x, y);
+    return Count() - 1;
+  }
   void Clear() { values_.clear(); }
   int Count() const { return static_cast<int>(values_.size()); }
   const std::vector<TChartValue>& Values() const { return values_; }
@@ -76,8 +93,7 @@ class TChartSeries {
   std::string MarkText(int index) const;
 
  private:
-  TSeriesKind kind_;
-  std::vector<TChartValue> values_;
+  static bool Plottable(double v) { return std::isfinite(v) && !IsNoValueFloat(v); }
 };
 
 // The value labels are visible when any of the three is set; the style is

@@ -45,10 +45,7 @@ void TQKChart::Loaded() {
   DesignHeight = Height;
 }
 
-TChartSeries& TQKChart::Series(int index) const {
-  if (index < 0 || index >= SeriesCount()) throw ERangeError("Series index out of range");
-  return *series_[static_cast<size_t>(index)];
-}
+void TQKChart::ThrowSeriesIndex() { throw ERangeError("Series index out of range"); }
 
 TChartSeries* TQKChart::AddSeries(std::unique_ptr<TChartSeries> series) {
   series_.push_back(std::move(series));

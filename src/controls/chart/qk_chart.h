@@ -62,7 +62,10 @@ class TQKChart {
   // ---- series (drawn in list order: a later series over an earlier one) ----
   int SeriesCount() const { return static_cast<int>(series_.size()); }
   // ERangeError outside 0..SeriesCount-1.
-  TChartSeries& Series(int index) const;
+  TChartSeries& Series(int index) const {
+    if (index < 0 || index >= SeriesCount()) ThrowSeriesIndex();
+    return *series_[static_cast<size_t>(index)];
+  }
   // The chart owns the series; answers it.
   TChartSeries* AddSeries(std::unique_ptr<TChartSeries> series);
   TChartSeries* AddSeries(TSeriesKind kind, std::string name);
@@ -98,6 +101,7 @@ class TQKChart {
 
  private:
   friend class TChartPainter;
+  [[noreturn]] static void ThrowSeriesIndex();
   std::vector<std::unique_ptr<TChartSeries>> series_;
   TRect chartRect_;
   // Ranges of the left, right and bottom axes at the last drawing.

@@ -43,13 +43,7 @@ double FieldValue(const TQKField0* field) {
   return hi >= lo ? std::clamp(x, lo, hi) : x;
 }
 
-// One part of the component in the order the diagram crosses it: a layer,
-// or the air space of a flat roof.
-struct TPart {
-  const TDatMatLayer* Layer;  // null: the air space
-};
-
-void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TPart>& parts) {
+void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TTPPart>& parts) {
   const int32_t n = list.Count();
   for (int32_t i = 0; i < n; ++i)
     if (const auto* layer = dynamic_cast<const TDatMatLayer*>(list.At(reversed ? n - 1 - i : i)))
@@ -58,8 +52,8 @@ void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TPart>& pa
 
 // A roof lists its layers from the outside; a flat roof its ceiling part,
 // the air space and the roof deck, each from the outside.
-std::vector<TPart> Traversal(TCatBCMultylayerItem& item) {
-  std::vector<TPart> parts;
+void Traversal(TCatBCMultylayerItem& item, std::vector<TTPPart>& parts) {
+  parts.clear();
   const int32_t typ = item.GetTyp();
   const bool flat = IsFlatRoofTyp(typ);
   AppendLayers(item.CurrentLayers(), typ == bcDACH || flat, parts);
@@ -67,7 +61,6 @@ std::vector<TPart> Traversal(TCatBCMultylayerItem& item) {
     parts.push_back({nullptr});
     AppendLayers(item.CurrentRoofLayers(), true, parts);
   }
-  return parts;
 }
 
 double LayerExtent(const TDatMatLayer& layer, bool sd) {
@@ -150,68 +143,82 @@ void TBCTPDiagram::BeginBackground(TTPMode mode) {
   // redrawing makes no series.
   TQKChart& chart = Chart(mode);
   const std::span<TChartSeries* const> fixed = FixedSeries(mode);
-  for (int i = 0; i < static_cast<int>(fixed.size()); ++i) {
-    const int at = chart.IndexOfSeries(fixed[static_cast<size_t>(i)]);
+  const int count = static_cast<int>(fixed.size()), n = chart.SeriesCount();
+  for (int i = 0; i < count; ++i) {
+    // After a drawing they stand at the end, where BringSeriesToFront put them.
+    const TChartSeries* s = fixed[static_cast<size_t>(i)];
+    const int tail = n - count + i;
+    const int at = tail > i && &chart.Series(tail) == s ? tail : chart.IndexOfSeries(s);
     if (at != i) chart.ExchangeSeries(i, at);
   }
-  nextLine_ = static_cast<int>(fixed.size());
+  lines_.clear();
 }
 
 void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
-  for (int i = chart.SeriesCount() - 1; i >= nextLine_; --i) chart.DeleteSeries(i);
+  int next = static_cast<int>(FixedSeries(mode).size());
+  for (const TBackgroundLine& line : lines_) {
+    TChartSeries* s =
+        next < chart.SeriesCount() ? &chart.Series(next) : chart.AddSeries(TSeriesKind::Line, std::string());
+    ++next;
+    s->Clear();
+    s->SeriesColor = line.Colour;
+    s->LinePenWidth = line.Width;
+    s->ShowInLegend = false;
+    s->AddXY(line.Line.X1, line.Line.Y1);
+    s->AddXY(line.Line.X2, line.Line.Y2);
+  }
+  for (int i = chart.SeriesCount() - 1; i >= next; --i) chart.DeleteSeries(i);
 }
 
-void TBCTPDiagram::AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour,
-                                     int width) {
-  TQKChart& chart = Chart(mode);
-  TChartSeries* s =
-      nextLine_ < chart.SeriesCount() ? &chart.Series(nextLine_) : chart.AddSeries(TSeriesKind::Line, std::string());
-  ++nextLine_;
-  s->Clear();
-  s->SeriesColor = colour;
-  s->LinePenWidth = width;
-  s->ShowInLegend = false;
-  s->AddXY(x1, y1);
-  s->AddXY(x2, y2);
+void TBCTPDiagram::AddBackgroundLine(double x1, double y1, double x2, double y2, TColor colour, int width) {
+  lines_.push_back({{x1, y1, x2, y2}, colour, width});
 }
 
 double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {
   BeginBackground(mode);
-  const double w = component_ ? DrawLayers(mode, ymin, ymax) : 0;
+  const double w = component_ ? DrawLayers(ymin, ymax) : 0;
   EndBackground(mode);
   return w;
 }
 
-double TBCTPDiagram::DrawLayers(TTPMode mode, double ymin, double ymax) {
-  const std::vector<TPart> parts = Traversal(*component_);
-  double w = 0;
-  for (const TPart& part : parts) {
-    if (part.Layer) {
-      w += LayerExtent(*part.Layer, sdScale_);
-    } else {
-      const double air = AirSpaceExtent(*component_, sdScale_);
-      if (Missing(air)) return 0;
-      w += air;
+void TBCTPDiagram::ReadParts() {
+  Traversal(*component_, parts_);
+  for (TTPPart& part : parts_) {
+    if (!part.Layer) {
+      part.Extent = AirSpaceExtent(*component_, sdScale_);
+      continue;
     }
+    part.Extent = LayerExtent(*part.Layer, sdScale_);
+    part.HasR = !Missing(part.Layer->GetR());
+    part.Rcor = part.Layer->GetRcor();
+  }
+}
+
+double TBCTPDiagram::DrawLayers(double ymin, double ymax) {
+  ReadParts();
+  double w = 0;
+  for (const TTPPart& part : parts_) {
+    if (!part.Layer && Missing(part.Extent)) return 0;
+    w += part.Extent;
   }
   // Nothing has an extent: no background and no profile.
   if (!(w > 0)) return 0;
-  AddBackgroundLine(mode, 0, ymin, 0, ymax, clBlack, kLineWidth);
+  AddBackgroundLine(0, ymin, 0, ymax, clBlack, kLineWidth);
   double x = 0;
   bool rising = true;
-  for (const TPart& part : parts) {
-    const double e = part.Layer ? LayerExtent(*part.Layer, sdScale_) : AirSpaceExtent(*component_, sdScale_);
+  for (const TTPPart& part : parts_) {
+    const double e = part.Extent;
     if (!part.Layer) {
       x += e;
-      AddBackgroundLine(mode, x, ymin, x, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(x, ymin, x, ymax, clBlack, kLineWidth);
       continue;
     }
-    if (!Missing(part.Layer->GetR())) {
+    if (part.HasR) {
       HatchStrokes(x, x + e, ymin, ymax, w, rising, strokes_);
-      for (const TSegment& s : strokes_) AddBackgroundLine(mode, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
+      for (const TSegment& s : strokes_) AddBackgroundLine(s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
       rising = !rising;
-      AddBackgroundLine(mode, x + e, ymin, x + e, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(x + e, ymin, x + e, ymax, clBlack, kLineWidth);
     }
     x += e;
   }
@@ -308,9 +315,9 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
     AddPoint(marks, (1 + kAirZoneShare) * w, ta);
     AddPoint(psPoints, (1 + kAirZoneShare) * w, saturation(ta));
   };
-  const auto layerStep = [&](const TDatMatLayer& layer) {
-    const double rl = layer.GetRcor();
-    const double e = LayerExtent(layer, sdScale_);
+  const auto layerStep = [&](const TTPPart& part) {
+    const double rl = part.Rcor;
+    const double e = part.Extent;
     // A layer without a resistance changes nothing but still takes its place.
     if (Missing(rl)) {
       x += e;
@@ -321,7 +328,7 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
       for (int32_t j = 1; j <= n; ++j) AddPoint(ps, x + j * e / n, saturation(ti - (r + j * k * rl / n) * q));
     }
     r += k * rl;
-    if (p) addRp(layer.GetRpcor());
+    if (p) addRp(part.Layer->GetRpcor());
     x += e;
     const double t = ti - r * q, pv = pAt(rp);
     AddPoint(line, x, t);
@@ -331,7 +338,6 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
     AddPoint(psPoints, x, saturation(t));
   };
 
-  const std::vector<TPart> parts = Traversal(*item);
   if (ground) {
     // Against the ground q is that to the ground's temperature, and the
     // inner surface has the fixed resistance of the ground profile.
@@ -341,7 +347,7 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
     innerZone(ti, pi, tsi, pi);
     AddPoint(line, 0, tsi);
     AddPoint(marks, 0, tsi);
-    for (const TPart& part : parts) layerStep(*part.Layer);
+    for (const TTPPart& part : parts_) layerStep(part);
     return TTPFluxes{q, g};
   }
 
@@ -355,14 +361,14 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
     AddPoint(line, 0, tsi);
     AddPoint(marks, 0, tsi);
   }
-  for (const TPart& part : parts) {
+  for (const TTPPart& part : parts_) {
     if (part.Layer) {
-      layerStep(*part.Layer);
+      layerStep(part);
       continue;
     }
     // The air space of a flat roof; a ventilated one lets the layers above
     // it count less or not at all.
-    x += AirSpaceExtent(*item, sdScale_);
+    x += part.Extent;
     k = AirSpaceFactor(typ, hwp);
     const double rwp = item->RWP;
     if (!Missing(rwp)) r += k * rwp;

@@ -20,12 +20,23 @@ class TCatBCMultylayerItem;
 class TDM_CatBCMultyLayer;
 class TQKChart;
 class TChartSeries;
+class TDatMatLayer;
 
 enum class TTPMode : uint8_t { T, P };
 
 // The heat flux density q (W/m²) and the vapour flux density g of a profile.
 struct TTPFluxes {
   double Q, G;
+};
+
+// One part of the component in the order the diagram crosses it, with what
+// a drawing reads of it: a layer, or the air space of a flat roof.
+struct TTPPart {
+  const TDatMatLayer* Layer;  // null: the air space
+  // In the scale drawn; a layer's missing extent is 0, the air space's stays missing.
+  double Extent = 0;
+  bool HasR = false;
+  double Rcor = 0;
 };
 
 class TBCTPDiagram {
@@ -74,13 +85,16 @@ class TBCTPDiagram {
  private:
   // The fixed series of a mode's chart, in their order.
   std::span<TChartSeries* const> FixedSeries(TTPMode mode) const;
-  // The background is drawn between these two; they remove the series
-  // that are neither fixed nor a line of it.
+  // The background is drawn between these two: the lines are gathered
+  // first and then put into the chart's series in one pass, which also
+  // removes the series that are neither fixed nor a line of it.
   void BeginBackground(TTPMode mode);
   void EndBackground(TTPMode mode);
-  double DrawLayers(TTPMode mode, double ymin, double ymax);
+  // Reads the parts of the component once per drawing.
+  void ReadParts();
+  double DrawLayers(double ymin, double ymax);
   // A line of the background: not in the legend, on the left axis.
-  void AddBackgroundLine(TTPMode mode, double x1, double y1, double x2, double y2, TColor colour, int width);
+  void AddBackgroundLine(double x1, double y1, double x2, double y2, TColor colour, int width);
 
   TDM_CatBCMultyLayer& module_;
   TQKChart& chartT_;
@@ -90,9 +104,14 @@ class TBCTPDiagram {
   bool pressureShown_ = false;
   std::array<TChartSeries*, 2> fixedT_{};
   std::array<TChartSeries*, 6> fixedP_{};
-  // The position of the next background line in the chart being drawn.
-  int nextLine_ = 0;
+  struct TBackgroundLine {
+    TSegment Line;
+    TColor Colour;
+    int Width;
+  };
+  std::vector<TBackgroundLine> lines_;
   std::vector<TSegment> strokes_;
+  std::vector<TTPPart> parts_;
 };
 
 }  // namespace hqz
