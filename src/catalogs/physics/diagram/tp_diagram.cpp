@@ -158,6 +158,12 @@ void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
   int next = static_cast<int>(FixedSeries(mode).size());
   for (const TBackgroundLine& line : lines_) {
+    // The series lie apart in memory: fetching those a few lines ahead
+    // overlaps their cache misses with this line's work.
+    if (next + 8 < chart.SeriesCount()) {
+      __builtin_prefetch(&chart.Series(next + 8));
+      __builtin_prefetch(chart.Series(next + 4).Values().data());
+    }
     TChartSeries* s =
         next < chart.SeriesCount() ? &chart.Series(next) : chart.AddSeries(TSeriesKind::Line, std::string());
     ++next;
