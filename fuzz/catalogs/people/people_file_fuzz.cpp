@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../../core/fuzz_support.h"
+#include "catalog/base/catalogue_paths.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/people/people_module.h"
 #include "catalogs/people/person_item.h"
@@ -25,9 +26,11 @@ namespace {
 
 using namespace hqz;
 
-const std::string& UserFolder() {
-  static const std::string folder = hqz::fuzz::RunDir() + "/user/Zelmor/HQZ";
-  return folder;
+// The user's persons file, where the module looks for it (asked once the
+// run's data folder is set).
+const std::filesystem::path& UserFile() {
+  static const std::filesystem::path file = CatalogueFileToSave(kPeopleCatFile);
+  return file;
 }
 
 void Exercise(TDM_CatPeople& module) {
@@ -60,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)started;
-  std::filesystem::remove_all(UserFolder());
-  std::filesystem::create_directories(UserFolder());
-  std::ofstream(UserFolder() + "/" + kPeopleCatFile, std::ios::binary)
+  std::filesystem::remove_all(UserFile().parent_path());
+  std::filesystem::create_directories(UserFile().parent_path());
+  std::ofstream(UserFile(), std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   try {
     auto module = CreateCatModule<TDM_CatPeople>();
