@@ -19,7 +19,7 @@
 #include "core/collections/core_classes.h"
 #include "core/text/string_table.h"
 #include "project/energy/dm_dat_eo.h"
-#include "project/energy/gui/dat_eo_window.h"
+#include "project/gui/energy/dat_eo_window.h"
 
 namespace {
 

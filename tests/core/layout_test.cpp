@@ -245,6 +245,14 @@ TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/", "catalog/", "catalogs/", "energy/", "rooms/tables/"});
 }
 
+TEST(Layout, ProjectGuiFoldersIncludeOneWayOnly) {
+  // The project's windows may use the project engine and the libraries below it.
+  std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/", "catalogs/", "controls/", "energy/",
+                                    "rooms/tables/"};
+  for (const std::string& folder : FolderList(HQZ_PROJECT_FOLDERS)) below.push_back("project/" + folder + "/");
+  CheckLadder({kRoot / "src" / "project" / "gui", "project/gui/", FolderList(HQZ_PROJECT_GUI_FOLDERS), {}, {}}, below);
+}
+
 TEST(Layout, RoomsTablesUseTheCoreOnly) {
   // The rooms' tables sit below the project, which reads them.
   for (const TInclude& inc : IncludesUnder(kRoot / "src" / "rooms" / "tables")) {

@@ -1,7 +1,7 @@
 // The window of the energy-need options: its controls follow their fields
 // both ways, the norm chooses the panel's page, and the map buttons hand
 // the station's name to the launcher.
-#include "project/energy/gui/dat_eo_window.h"
+#include "project/gui/energy/dat_eo_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "core/testing/recording_launcher.h"
 #include "core/text/cp1250_literal.h"
 #include "project/energy/energy_fixture.h"
-#include "project/energy/gui/field_controls_qt.h"
+#include "project/gui/energy/field_controls_qt.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 

@@ -1,4 +1,4 @@
-#include "project/energy/gui/field_controls_qt.h"
+#include "project/gui/energy/field_controls_qt.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "project/energy/gui/dat_eo_window.h"
+#include "project/gui/energy/dat_eo_window.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 #include "core/gui/qt_canvas.h"
 #include "core/text/cp1250_literal.h"
 #include "project/energy/dm_dat_eo.h"
-#include "project/energy/gui/field_controls_qt.h"
+#include "project/gui/energy/field_controls_qt.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
