@@ -91,6 +91,7 @@ void TF_DatHeatGains::ShowResid() {
     resid_ = new TF_DatHeatGainsResid(module_, kHeatGainsResidDefaults, Notebook->widget(kPageResid));
     resid_->SetOwnerForm(this);
     Notebook->widget(kPageResid)->layout()->addWidget(resid_);
+    resid_->show();
   }
   resid_->RefreshPages();
 }
@@ -100,6 +101,7 @@ void TF_DatHeatGains::ShowNonResid() {
     nonResid_ = new TF_DatHeatGainsNonResid(module_, Notebook->widget(kPageNonResid));
     nonResid_->SetOwnerForm(this);
     Notebook->widget(kPageNonResid)->layout()->addWidget(nonResid_);
+    nonResid_->show();
   }
   nonResid_->RefreshPages();
 }
