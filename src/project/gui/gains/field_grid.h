@@ -40,6 +40,12 @@ T* AddFieldRow(QGridLayout& grid, TCustomQKField* field, const std::string& name
   return control;
 }
 
+// The row of a field with the control its kind takes: a look-up combo box
+// for a look-up field, the caption alone for a label, else an edit; the
+// control (the caption for a label). Named "CB_", "L_" resp. "ED_" and the
+// field's name after "PF_".
+QWidget* AddFieldRowFor(QGridLayout& grid, TCustomQKField* field);
+
 // Calls Shown after the field showed itself anew; leaves the field when
 // either goes.
 class TFieldWatch : public IFieldControl {

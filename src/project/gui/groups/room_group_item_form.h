@@ -12,10 +12,12 @@
 
 #include "catalog/gui/forms/cat_item_form.h"
 
+class QLabel;
 class QToolButton;
 
 namespace hqz {
 
+class TDBTabData;
 class TDM_DatRoomGroup;
 class TF_DatRoomGroupECer;
 class TQKDBEdit;
@@ -23,12 +25,15 @@ class TQKNotebook;
 class TQKTabSetExt;
 class TTab;
 
-// The energy window of a room group for the norm in force (PN-B-02025 or
-// EN ISO 13790), made on the panel given; none leaves the panel empty.
-struct TRoomGroupEoHooks {
+// What the window shows of later windows and modules: the energy window of
+// a room group for the norm in force (PN-B-02025 or EN ISO 13790), made on
+// the panel given, and the certificate balance table of the group's
+// certificate module; none leaves the panel, resp. the page, empty.
+struct TRoomGroupItemHooks {
   std::function<QWidget*(QWidget* panel, int32_t eoNorm)> MakeEoWindow;
+  std::function<TDBTabData*()> ECerBalance;
 };
-TRoomGroupEoHooks& RoomGroupEoHooks();
+TRoomGroupItemHooks& RoomGroupItemHooks();
 
 class TF_DatRoomGroupItem : public TCatItemForm {
   Q_OBJECT
@@ -47,6 +52,7 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   TTab *Tab_VBalance, *Tab_VBalanceECer;
   QWidget *P_Eo, *P_EcerDockPlace;
   QToolButton *Sbtn_ErrList, *SB_Help;
+  QLabel* L_VBalance;
   // The certificate window in the dock; none until the page is shown.
   TF_DatRoomGroupECer* ECerForm() const { return ecer_; }
 
@@ -59,6 +65,7 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   void ShowECerTab();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void BuildBasicPage(QWidget* page);
   void BuildVentilationPage(QWidget* page);
   void ApplyStoredTabs();
