@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ TF_DatBuildingResidECer::TF_DatBuildingResidECer(QWidget* parent) : TdxBar_Form(
   // The stored tab goes to the tab set only, which keeps it to a usable tab
   // (at or beyond the count the last usable one, a hidden one the next);
   // the notebook shows the page of the tab the set took.
-  TabSetExt->SetTabIndex(ConfigReadInteger(kECerBuildingTabKey, "TabIndex", kStore, kTabGeneral));
+  TabSetExt->SetTabIndex(std::max(0, ConfigReadInteger(kECerBuildingTabKey, "TabIndex", kStore, kTabGeneral)));
   Notebook->setCurrentIndex(std::max(0, TabSetExt->TabIndex()));
   NB_HeatGains->setCurrentIndex(1);
   TabSetExt->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool&) { TabSetExtChange(tab); };

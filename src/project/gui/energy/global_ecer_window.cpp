@@ -12,8 +12,11 @@
 #include "core/desktop/launcher.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/cp1250_literal.h"
+#include "energy/certificate/building_ecer.h"
 #include "energy/records/energy_records.h"
+#include "project/building/global_build_part.h"
 #include "project/energy/dm_dat_ecer.h"
+#include "project/global/dat_global.h"
 #include "project/gui/energy/building_resid_ecer_window.h"
 #include "project/gui/energy/ecer_window_seams.h"
 #include "records/binding/field.h"
@@ -48,9 +51,24 @@ void Embed(QWidget& page, QWidget& window) {
   layout->addWidget(&window);
 }
 
+// Until the global certificate module links its records to the current
+// object, the certificate records show the building's certificate.
+void LinkBuildingCertificate() {
+  TEnergyRecords* records = EnergyRecords();
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!records || !global || !global->CurrentBuilding || records->R_BuildingData().LinkedObject()) return;
+  const auto* building = dynamic_cast<TDatGlobalBuildPart*>(global->CurrentBuilding());
+  TDatBuildingECer* ecer = building ? building->Certificate() : nullptr;
+  if (!ecer) return;
+  records->R_AllData().SetLinkedObject(ecer);
+  records->R_BuildingData().SetLinkedObject(ecer);
+  records->R_AllData().RefreshViews(-1, false);
+}
+
 }  // namespace
 
 TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
+  LinkBuildingCertificate();
   setObjectName("F_DatGlobalECer");
   setWindowTitle(ToQString(std::string("Dane do wyznaczania świadectw energetycznych"_cp)));
   auto* layout = new QVBoxLayout(this);
