@@ -22,8 +22,10 @@ namespace hqz {
 class TCat;
 class TCatItem;
 class TCatTypesLookUp;
+class TCustomCat;
 class TCustomQKField;
 class TDatRoomGroup;
+class TDBTabData;
 class TLookUp;
 class TQKDBRecord;
 class TStreamableObject;
@@ -51,6 +53,9 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // A field of the records; null when none has that name.
   TCustomQKField* Field(const std::string& name) const;
   TLookUp* LUp_FlatWithChild = nullptr;
+  // The air-flow balance of the current group's ventilation system, one row
+  // per balance item, over the ventilation module's R_VBalance.
+  TDBTabData& TD_VBalance() const { return *balance_; }
   // ---- the current group ----
   // The group linked to R_Data; none when nothing or something else is linked.
   TDatRoomGroup* GetCurrentGroup() const;
@@ -67,6 +72,27 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // The current group notified, checked, recalculated and its results
   // checked; nothing while busy or during a calculation run.
   void RecalcCurrent();
+  // RecalcCurrent with the record tables only recounting and repainting
+  // their rows; nothing during a run or without a group.
+  void RecalcCurrentLightRefresh();
+  // The records' controls accept their input (the energy records too while
+  // E is calculated).
+  bool AllControlsAccept(bool showErrMsg) const;
+  // The records, the balance and the certificate and heat-gains views.
+  void RefreshViews();
+  // The balance of all systems, or of the group's system type, refreshed.
+  void RefreshBalance(bool refresh);
+  // The catalogue's selection: with TakeData the catalogue takes the
+  // controls' input; otherwise the item becomes current and is recalculated.
+  void CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool takeData);
+  // Mode 2: Result := the controls accept; mode 1: refused input ends with
+  // Result false; modes 0 and 1: the records take the controls' input.
+  void CatGetDataFromControls(TCatItem* item, bool& result, bool& modified, int32_t validateMode, bool showErrMsg);
+  // Called after the current group is made current (the open catalogue
+  // window's selection callback, the item window's certificate page).
+  std::function<void()> OnItemSelected;
+  // The balance label shows (the balance table has rows).
+  bool BalanceLabelShown() const { return balanceLabelShown_; }
   // A new group for the list of all parts.
   static std::unique_ptr<TDatRoomGroup> CatGetNewItem();
 
@@ -77,10 +103,27 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
  private:
   void BuildLookUps();
   void BuildRecords();
+  void BuildHandlers();
+  void BuildBalance();
+  void UpdateFrhVisibility();
+  void UpdateChildLightVisibility();
+  // The field handlers.
+  void OnChangeCheckCurrentItem();
+  void PF_BuildingTypeChange();
+  void PF_DefN50Change();
+  void PF_DefConstrTypeChange();
+  void PF_DefCmChange();
+  void PF_DefHeatImpairmentChange();
+  void PF_DefQregTypeChange();
+  void PF_ZTypeChange();
+  void PF_ShowAllSystemsDataChange();
+  void LinkRelatedRecords(TDatRoomGroup* group, bool withEvents);
 
   std::unique_ptr<TBuildPartCatalogue> catalogue_;
   TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr, *dataEo2025_ = nullptr,
               *dataEo13790_ = nullptr;  // owned as components
+  TDBTabData* balance_ = nullptr;       // owned as a component
+  bool balanceLabelShown_ = false;
   TProjectModuleSlot<IProjectStages> slot_;
 };
 

@@ -1,1 +1,3 @@
-list(APPEND HQZ_PROJECT_GUI_SOURCES)
+list(APPEND HQZ_PROJECT_GUI_SOURCES
+  gains/heat_gains_editors.cpp gains/heat_gains_editors.h
+  gains/heat_gains_window.cpp gains/heat_gains_window.h)
