@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,9 +21,11 @@
 #include "energy/gui/csystem_windows.h"
 #include "energy/records/dm_dat_ecer_csystem.h"
 #include "energy/records/energy_records.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/gui/energy/ecer_field_rows.h"
 #include "project/gui/energy/ecer_window_seams.h"
+#include "project/gui/gains/heat_gains_window.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -122,6 +125,13 @@ TF_DatBuildingResidECer::TF_DatBuildingResidECer(QWidget* parent) : TdxBar_Form(
   new QVBoxLayout(Notebook->widget(kTabCooling));
   Notebook->widget(kTabCooling)->layout()->setContentsMargins(0, 0, 0, 0);
   RefreshCoolingTab();
+  if (TDM_DatHeatGains* gains = DM_DatHeatGains()) {
+    QWidget* page = NB_HeatGains->widget(1);
+    auto* window = new TF_DatHeatGains(*gains, page);
+    window->SetOwnerForm(this);
+    page->layout()->addWidget(window);
+    heatGains_ = window;
+  }
   FillPage(*Notebook->widget(kTabHotWater), seams.HotWaterPage);
   FillPage(*Notebook->widget(kTabElectric), seams.ElectricPage);
   FillPage(*Notebook->widget(kTabRemarks), seams.RemarksPage);
@@ -141,8 +151,14 @@ TF_DatBuildingResidECer::~TF_DatBuildingResidECer() {
   ConfigWriteInteger(TabSetExt->TabIndex(), kECerBuildingTabKey, "TabIndex", kStore);
 }
 
+// The groups of the first page scroll when the window is smaller than they are.
 QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
-  auto* page = new QWidget(Notebook);
+  auto* scroll = new QScrollArea(Notebook);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget(scroll);
+  page->setObjectName("P_General");
+  scroll->setWidget(page);
   auto* columns = new QHBoxLayout(page);
   columns->setContentsMargins(4, 4, 4, 4);
   auto* left = new QVBoxLayout;
@@ -236,9 +252,13 @@ QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
     UpdatePictureButtons();
   });
   connect(Btn_CalcFhBC, &QToolButton::clicked, this, [] {
-    if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->RecomputeEnvelopeAreas();
+    // Without the calculation window the areas are computed without it.
+    if (ECerWindowSeams().ShowEnvelopeAreaCalculation)
+      ECerWindowSeams().ShowEnvelopeAreaCalculation();
+    else if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ())
+      global->RecomputeEnvelopeAreas();
   });
-  return page;
+  return scroll;
 }
 
 QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
@@ -269,13 +289,6 @@ QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
   return page;
 }
 
-QWidget* TF_DatBuildingResidECer::Page(int32_t tab) const {
-  QWidget* page = Notebook->widget(tab);
-  if (tab == kTabCooling && cooling_) return cooling_;
-  if (tab == kTabHeatGains && heatGains_) return heatGains_;
-  return page;
-}
-
 void TF_DatBuildingResidECer::RefreshCoolingTab() {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const bool cooling = global && global->GetHasCooling();
@@ -295,7 +308,11 @@ void TF_DatBuildingResidECer::RefreshCoolingTab() {
   cooling_ = nullptr;
 }
 
-void TF_DatBuildingResidECer::RefreshHeatGainsPages() {}
+void TF_DatBuildingResidECer::RefreshHeatGainsPages() {
+  if (!heatGains_) return;
+  heatGains_->UpdateShownFunction();
+  heatGains_->UpdatePages();
+}
 
 void TF_DatBuildingResidECer::UpdatePictureButtons() {
   const TECerWindowSeams& seams = ECerWindowSeams();

@@ -15,6 +15,7 @@ namespace hqz {
 
 class TCustomQKField;
 class TF_DatCSystem;
+class TF_DatHeatGains;
 class TQKNotebook;
 class TQKTabSetExt;
 
@@ -45,10 +46,8 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   QToolButton* SBtn_SaveDesignerData;
   QToolButton* Btn_CalcFhBC;
 
-  // The page of a tab (its page window when one was made, else the page).
-  QWidget* Page(int32_t tab) const;
   TF_DatCSystem* CoolingWindow() const { return cooling_; }
-  QWidget* HeatGainsWindow() const { return heatGains_; }
+  TF_DatHeatGains* HeatGainsWindow() const { return heatGains_; }
 
   // With cooling the cooling window made once into its page and its tab
   // shown; without, the tab hidden and the window freed.
@@ -72,7 +71,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   void PictureAction(const char* field, bool load);
 
   TF_DatCSystem* cooling_ = nullptr;  // owned by its page
-  QWidget* heatGains_ = nullptr;      // owned by its page
+  TF_DatHeatGains* heatGains_ = nullptr;  // owned by its page
   bool painted_ = false;
 };
 

@@ -27,6 +27,8 @@ struct TECerWindowSeams {
   // other way round.
   std::function<void()> OpenDesignerData;
   std::function<void()> SaveDesignerData;
+  // The modal window of the envelope-area calculation ("Obliczanie A").
+  std::function<void()> ShowEnvelopeAreaCalculation;
 
   // ---- the page windows, each made into its page (null: left empty) ----
   using TPageFactory = std::function<QWidget*(QWidget& page)>;

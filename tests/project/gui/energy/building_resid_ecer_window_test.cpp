@@ -20,6 +20,7 @@
 #include "energy/certificate/stored_picture.h"
 #include "energy/gui/csystem_windows.h"
 #include "project/gui/energy/ecer_window_fixture.h"
+#include "project/gui/gains/heat_gains_window.h"
 #include "records/binding/field.h"
 
 namespace hqz::test {
@@ -94,10 +95,15 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
         window.SBtn_OpenDesignerData, window.SBtn_SaveDesignerData, window.Btn_CalcFhBC})
     EXPECT_NE(button, nullptr);
   EXPECT_EQ(window.NB_HeatGains->currentIndex(), 1);
+  ASSERT_NE(window.HeatGainsWindow(), nullptr);
+  EXPECT_EQ(window.HeatGainsWindow()->parentWidget(), window.NB_HeatGains->widget(1));
   EXPECT_NE(window.CoolingWindow(), nullptr);
   window.resize(900, 720);
   window.show();
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_general"));
+  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
+  EXPECT_TRUE(window.HeatGainsWindow()->isVisible());
+  EXPECT_TRUE(SaveShot(window, "building_resid_ecer_heat_gains"));
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabCooling);
   EXPECT_TRUE(window.CoolingWindow()->isVisible());
@@ -200,7 +206,7 @@ TEST_F(TBuildingResidECerWindow, TheCalendarButtonsPickTheDateOfTheirField) {
   EXPECT_EQ(calendar.Calls, 6);
 }
 
-TEST_F(TBuildingResidECerWindow, ThePictureAndDesignerButtonsCallTheCertificateModule) {
+TEST_F(TBuildingResidECerWindow, ThePictureDesignerAndAreaButtonsCallTheirOperations) {
   std::vector<std::string> calls;
   std::vector<std::string> pictures;  // the fields holding a picture
   TECerWindowSeams& seams = ECerWindowSeams();
@@ -217,6 +223,7 @@ TEST_F(TBuildingResidECerWindow, ThePictureAndDesignerButtonsCallTheCertificateM
   };
   seams.OpenDesignerData = [&] { calls.push_back("open designer"); };
   seams.SaveDesignerData = [&] { calls.push_back("save designer"); };
+  seams.ShowEnvelopeAreaCalculation = [&] { calls.push_back("envelope"); };
   TF_DatBuildingResidECer window;
   window.UpdatePictureButtons();
   EXPECT_FALSE(window.Sbtn_ClearObjPicture->isEnabled());
@@ -238,9 +245,10 @@ TEST_F(TBuildingResidECerWindow, ThePictureAndDesignerButtonsCallTheCertificateM
   window.SBtn_SaveDesignerData->click();
   EXPECT_TRUE(window.SBtn_OpenDesignerData->isEnabled());
   window.SBtn_OpenDesignerData->click();
+  window.Btn_CalcFhBC->click();
   EXPECT_EQ(calls, (std::vector<std::string>{"load PF_BuildingPicture", "load PF_DesignerStampPicture",
                                              "clear PF_BuildingPicture", "clear PF_DesignerStampPicture",
-                                             "save designer", "open designer"}));
+                                             "save designer", "open designer", "envelope"}));
 }
 
 TEST_F(TBuildingResidECerWindow, ThePageWindowsOfTheLaterModulesAreMadeIntoTheirPagesInOrder) {

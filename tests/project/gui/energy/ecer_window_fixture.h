@@ -15,6 +15,7 @@
 #include "energy/records/dm_dat_ecer_csystem.h"
 #include "energy/records/energy_records.h"
 #include "project/energy/energy_fixture.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/gui/energy/ecer_window_seams.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_stand_ins.h"
@@ -55,11 +56,13 @@ class TECerWindowTest : public TEnergyTest {
     previousCalendar = InstallCalendarWindow(&calendar);
     vent = std::make_unique<TDM_DatVent>();
     cooling = std::make_unique<TDM_DatEcerCSystem>();
+    gains = std::make_unique<TDM_DatHeatGains>();
     global->Global->CurrentBuilding = [this]() -> TStreamableObject* { return building.get(); };
     ResetECerWindowSeams();
   }
   void TearDown() override {
     ResetECerWindowSeams();
+    gains.reset();
     cooling.reset();
     vent.reset();
     InstallCalendarWindow(previousCalendar);
@@ -85,6 +88,7 @@ class TECerWindowTest : public TEnergyTest {
   ICalendarWindow* previousCalendar = nullptr;
   std::unique_ptr<TDM_DatVent> vent;
   std::unique_ptr<TDM_DatEcerCSystem> cooling;
+  std::unique_ptr<TDM_DatHeatGains> gains;
 };
 
 }  // namespace hqz::test
