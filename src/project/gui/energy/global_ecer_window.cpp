@@ -123,7 +123,7 @@ TF_DatGlobalECer::~TF_DatGlobalECer() = default;
 
 std::string TF_DatGlobalECer::MeteoStationName() const {
   const TDM_DatECer* options = DM_DatECer();
-  return options ? options->PF_MeteoStation->GetAsString() : std::string();
+  return options ? options->StationName() : std::string();
 }
 
 void TF_DatGlobalECer::ShowBuildingFunctionPage() {

@@ -19,6 +19,7 @@
 #include "core/testing/recording_launcher.h"
 #include "core/text/cp1250_literal.h"
 #include "energy/certificate/building_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/gui/energy/building_resid_ecer_window.h"
 #include "project/gui/energy/ecer_window_fixture.h"
 #include "records/binding/field.h"
@@ -118,14 +119,17 @@ TEST_F(TGlobalECerWindow, TheMapButtonsLookForTheCertificateStation) {
   TF_DatGlobalECer window;
   struct TCase {
     TCpText Station;
+    TCpText EnergyStation;  // the default of an empty station
     std::string Search;
   };
   const TCase cases[] = {
-      {"Jelenia Góra"_cp,
+      {"Jelenia Góra"_cp, ""_cp,
        "https://www.zumi.pl/namapie.html?qt=&loc=jelenia+g%F3ra%2C+&Submit=Szukaj&cId=&sId=&x=0&y=0"},
+      {""_cp, "Kraków"_cp, "https://www.zumi.pl/namapie.html?qt=&loc=krak%F3w%2C+&Submit=Szukaj&cId=&sId=&x=0&y=0"},
       // An empty station still opens the search, with an empty place.
-      {""_cp, "https://www.zumi.pl/namapie.html?qt=&loc=%2C+&Submit=Szukaj&cId=&sId=&x=0&y=0"}};
+      {""_cp, ""_cp, "https://www.zumi.pl/namapie.html?qt=&loc=%2C+&Submit=Szukaj&cId=&sId=&x=0&y=0"}};
   for (const TCase& c : cases) {
+    energy->PF_MeteoStationNew->SetAsString(std::string(c.EnergyStation));
     cert->PF_MeteoStation->SetAsString(std::string(c.Station));
     const std::string station = cert->PF_MeteoStation->GetAsString();
     launcher.Urls.clear();
