@@ -40,10 +40,15 @@ QWidget* AddFieldRow(QGridLayout& grid, TCustomQKField* field, QWidget* extra) {
   caption->setMinimumSize(200, 20);
   grid.addWidget(caption, row, 0);
   QWidget* control = nullptr;
-  if (dynamic_cast<TCustomLookUpField*>(field))
-    control = Bound<TQKDBLookUpComboBox>(parent, "CB_" + stem, field);
-  else
+  if (dynamic_cast<TCustomLookUpField*>(field)) {
+    auto* combo = Bound<TQKDBLookUpComboBox>(parent, "CB_" + stem, field);
+    // A long item widens the list, not the window.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    control = combo;
+  } else {
     control = Bound<TQKDBEdit>(parent, "ED_" + stem, field);
+  }
   control->setMinimumHeight(20);
   grid.addWidget(control, row, 1);
   if (extra) {

@@ -52,6 +52,8 @@ TEST_F(TGlobalECerWindow, ShowsTheTopLineOverTheFunctionsNotebook) {
   // The records show the building's certificate.
   EXPECT_EQ(EnergyRecords()->R_BuildingData().LinkedObject(), static_cast<TStreamableObject*>(building->Certificate()));
   window.show();
+  // Its pages fit the designed size.
+  EXPECT_EQ(window.size(), QSize(792, 603));
   EXPECT_TRUE(SaveShot(window, "global_ecer_resid"));
 }
 
