@@ -335,10 +335,11 @@ void TF_DatBuildingResidECer::NotebookPageChanged() {
   if (Notebook->currentIndex() != TabSetExt->TabIndex()) TabSetExt->SetTabIndex(Notebook->currentIndex());
 }
 
-void TF_DatBuildingResidECer::paintEvent(QPaintEvent* event) {
-  TdxBar_Form::paintEvent(event);
-  if (painted_) return;
-  painted_ = true;
+// Before the first paint: the pages cover the form, which then paints nothing itself.
+void TF_DatBuildingResidECer::showEvent(QShowEvent* event) {
+  TdxBar_Form::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
   UpdatePictureButtons();
 }
 

@@ -62,7 +62,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   void NotebookPageChanged();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* MakeGeneralPage();
@@ -72,7 +72,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
 
   TF_DatCSystem* cooling_ = nullptr;  // owned by its page
   TF_DatHeatGains* heatGains_ = nullptr;  // owned by its page
-  bool painted_ = false;
+  bool shown_ = false;
 };
 
 // The certificate field of the global certificate records by name; null

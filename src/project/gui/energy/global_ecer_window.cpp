@@ -30,7 +30,7 @@ QToolButton* MapButton(QWidget* parent, const char* name, TCpText hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setAutoRaise(true);
-  button->setText(QStringLiteral("M"));
+  button->setText(QStringLiteral("..."));
   button->setToolTip(ToQString(std::string(hint)));
   return button;
 }

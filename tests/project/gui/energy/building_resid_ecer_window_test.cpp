@@ -277,5 +277,18 @@ TEST_F(TBuildingResidECerWindow, ThePageWindowsOfTheLaterModulesAreMadeIntoTheir
   }
 }
 
+// The first show sets the buttons after the pictures and the persons
+// catalogue as they are then.
+TEST_F(TBuildingResidECerWindow, TheFirstShowSetsThePictureButtons) {
+  ECerWindowSeams().IsPictureEmpty = [](TCustomQKField& field) { return field.Name() != "PF_BuildingPicture"; };
+  DM_CatPeople()->RegisterPerson(kStandardDesignerSymbol, "Jan Kowalski", TStoredVectPicture{}, 45000, "UP-1");
+  TF_DatBuildingResidECer window;
+  window.show();
+  EXPECT_TRUE(SaveShot(window, "building_resid_ecer_first_paint"));
+  EXPECT_TRUE(window.Sbtn_ClearObjPicture->isEnabled());
+  EXPECT_FALSE(window.Sbtn_ClearDesignerStamp->isEnabled());
+  EXPECT_TRUE(window.SBtn_OpenDesignerData->isEnabled());
+}
+
 }  // namespace
 }  // namespace hqz::test
