@@ -178,8 +178,8 @@ QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
   tGrid->setContentsMargins(4, 4, 4, 4);
   AddRows(*tGrid, {"PF_BuildingTiWinter", "PF_BuildingTiSummer"});
   grid->addWidget(temperatures, grid->rowCount(), 0, 1, 3);
-  AddRows(*grid,
-          {"PF_BuildingNFlat", "PF_BuildingNFloor", "PF_BuildingDescription", "PF_CheckWT2008For", "PF_BuildingNew"});
+  AddRows(*grid, {"PF_BuildingNFlat", "PF_BuildingNFloor", "PF_BuildingDescription", "PF_CheckWT2008For",
+                  "PF_BuildingNew", "PF_BuildingExists"});
 
   left->addWidget(Group(page, "GB_Certificate", "Świadectwo"_cp, grid));
   Btn_Calendar = Button(grid->parentWidget(), "Btn_Calendar", "..."_cp, "Kalendarz"_cp);

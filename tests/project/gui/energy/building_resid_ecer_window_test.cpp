@@ -81,6 +81,8 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
                            "ED_AVe",
                            "CB_VeToViType",
                            "CB_ZType",
+                           "CB_BuildingNew",
+                           "CB_BuildingExists",
                            "ED_Z",
                            "GB_Building",
                            "GB_Certificate",
