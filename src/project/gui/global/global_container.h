@@ -4,7 +4,9 @@
 // ventilation, the calculation options and (made the first time its tab is
 // current) the certificate data. It shows the error item its opener hands
 // it on the page and field that fix it, and the level of the item
-// diagnostics in its error panel.
+// diagnostics in its error panel. While it exists the catalogue look-ups
+// show nothing of items without a type, and the seasonal-energy and
+// ventilation records are linked to the building's objects.
 #include <QPointer>
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,9 @@
 namespace hqz {
 
 class TErrorItem;
+class TF_DatGlobalECer;
 class TQKDBPanel;
+class TQKNotebook;
 class TQKPanel;
 class TQKSpeedButton;
 
@@ -37,14 +41,17 @@ class TF_DatGlobalContainer : public TF_CustomDataContainer {
   void ShowCurrentError();
   // The certificate page, made when its tab is current and it does not exist.
   void EnsureCertificatePage();
-  TdxBar_Form* CertificatePage() const { return certificate_; }
+  TF_DatGlobalECer* CertificatePage() const;
+  TQKNotebook* PageNotebook() const { return notebook_; }
 
   TQKDBPanel* P_Error() const { return pError_; }
   TQKSpeedButton* Sbtn_ErrList() const { return sbtnErrList_; }
+  TQKSpeedButton* QKSpeedButton1() const { return speedButton1_; }
   TQKPanel* P_Help() const { return pHelp_; }
 
   // The window docked into Parent (the data container's panel): the OK,
-  // Cancel and Help buttons go and the help panel shows.
+  // Cancel and Help buttons go, the help panel shows and the notebook
+  // reaches down to the bottom.
   void SetParent(QWidget* parent);
 
  protected:
@@ -57,14 +64,20 @@ class TF_DatGlobalContainer : public TF_CustomDataContainer {
   void P_ErrorClick();
   void SB_HelpClick();
   void FormResize();
+  // A control of the pages bound to the field of that global id takes the
+  // focus (its page coming forward); false when none could.
+  bool FocusOwnControl(uint32_t fieldId);
 
   std::unique_ptr<TErrorItem> errorItem_;
-  QPointer<TdxBar_Form> certificate_;
+  TQKNotebook* notebook_;
+  QPointer<TF_DatGlobalECer> certificate_;
   TQKDBPanel* pError_;
   TQKSpeedButton* sbtnErrList_;
   TQKSpeedButton* speedButton1_;
   TQKPanel* pHelp_;
   TQKSpeedButton* sbHelp_;
+  bool tabRestored_ = false;
+  bool docked_ = false;
 };
 
 }  // namespace hqz

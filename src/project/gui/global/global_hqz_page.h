@@ -1,17 +1,24 @@
 #pragma once
 // The building page of the global data: the U-value and heat-load norms, the
 // climate zone with its temperatures, the ground, and the project's names
-// with the two map buttons of its place.
-// Its controls are bound to the fields of the modules that exist when it
-// is made.
-#include "shell/gui/base_form.h"
+// with the two map buttons of its place and address.
+#include "project/gui/global/global_page.h"
 
 namespace hqz {
 
-class TF_DatGlobalHQZ : public TdxBar_Form {
+class TQKSpeedButton;
+
+class TF_DatGlobalHQZ : public TGlobalDataPage {
   Q_OBJECT
  public:
   explicit TF_DatGlobalHQZ(QWidget* parent = nullptr);
+
+  TQKSpeedButton* SBtn_MapSearch() const { return mapSearch_; }
+  TQKSpeedButton* SBtn_MapQuery() const { return mapQuery_; }
+
+ private:
+  TQKSpeedButton* mapSearch_;
+  TQKSpeedButton* mapQuery_;
 };
 
 }  // namespace hqz
