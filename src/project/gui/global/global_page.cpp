@@ -101,6 +101,7 @@ TQKDBCheckBox* TPageColumn::Check(TCustomQKField* field) {
   if (!field) return nullptr;
   auto* box = NewControl<TQKDBCheckBox>(&Holder(), ControlName("CHB_", *field).c_str());
   box->SetQKField(field);
+  box->SetFieldDataAfterClick = true;
   Wide(*box, kRowHeight);
   return box;
 }
