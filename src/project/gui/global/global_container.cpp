@@ -30,6 +30,7 @@
 #include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_basic_page.h"
 #include "project/gui/global/global_hqz_page.h"
+#include "project/gui/global/global_page.h"
 #include "project/gui/global/global_windows.h"
 #include "project/gui/global/vent_page.h"
 #include "project/stages/project_modules.h"
@@ -66,17 +67,26 @@ constexpr TCpText kTabs[] = {
 // The error types whose place is on the certificate page.
 bool IsCertificatePageType(uint16_t type) { return type == 136 || type == 137 || type == 143 || type == 144; }
 
-// The seasonal-energy window as a page of the container.
+// The seasonal-energy window as a page of the container, made when the page
+// is first shown or a field of it is looked for: it is the costliest of the
+// pages to make.
 class TEnergyPage : public TGlobalDataPage {
  public:
-  explicit TEnergyPage(QWidget* parent) : TGlobalDataPage(parent, "F_DatEo") {
+  explicit TEnergyPage(QWidget* parent) : TGlobalDataPage(parent, "F_DatEo") {}
+  void EnsureContent() override {
+    if (made_) return;
+    made_ = true;
     if (TDM_DatEo* energy = DM_DatEo()) {
       auto* window = new TF_DatEo(*energy, Content());
       window->setObjectName(QStringLiteral("F_DatEoWindow"));
       window->adjustSize();
+      window->show();
     }
     FitContent();
   }
+
+ private:
+  bool made_ = false;
 };
 
 void LinkPageRecords(bool link) {
@@ -201,6 +211,9 @@ void TF_DatGlobalContainer::ShowCurrentError() {
     EnsureCertificatePage();
     if (certificate_) certificate_->update();
   }
+  // Every page has its controls before one of them is looked for.
+  for (int32_t i = 0; i < WindowCount(); ++i)
+    if (auto* page = dynamic_cast<TGlobalDataPage*>(WindowAt(i))) page->EnsureContent();
   const auto id = static_cast<uint32_t>(item.FieldId);
   if (document && document->RG_Data().FindFieldByGlobalId(id)) {
     document->RG_Data().FocusFieldByGlobalId(id);

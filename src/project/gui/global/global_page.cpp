@@ -42,6 +42,11 @@ void TGlobalDataPage::FitContent() {
   content_->resize(bounds.right() + 8, bounds.bottom() + 8);
 }
 
+void TGlobalDataPage::showEvent(QShowEvent* event) {
+  EnsureContent();
+  TdxBar_Form::showEvent(event);
+}
+
 // The scroll area fills the page.
 void TGlobalDataPage::resizeEvent(QResizeEvent* event) {
   TdxBar_Form::resizeEvent(event);

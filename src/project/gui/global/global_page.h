@@ -27,9 +27,12 @@ class TGlobalDataPage : public TdxBar_Form {
   QWidget* Content() const { return content_; }
   // The content's size once its controls are placed.
   void FitContent();
+  // The controls of a page that makes them late; the base makes them at once.
+  virtual void EnsureContent() {}
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QScrollArea* scroll_;

@@ -21,6 +21,7 @@
 #include "core/checks/error_item.h"
 #include "core/gui/qt_canvas.h"
 #include "global_window_fixture.h"
+#include "project/gui/energy/dat_eo_window.h"
 #include "project/gui/energy/global_ecer_window.h"
 #include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_basic_page.h"
@@ -94,6 +95,14 @@ TEST_F(TGlobalContainerTest, SixTabsHoldTheFivePagesAndTheCertificatePageComesWi
   EXPECT_FALSE(window->P_Help()->isVisible());
   EXPECT_EQ(window->Sbtn_ErrList()->toolTip(), QString::fromUtf8("Diagnostyka bieżących danych."));
   Shoot(*window, "global_container");
+
+  // The energy page makes its window when it first shows.
+  EXPECT_EQ(window->WindowAt(2)->findChild<TF_DatEo*>(), nullptr);
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabEnergy);
+  ExpectPageOfTab(*window);
+  ASSERT_NE(window->WindowAt(2)->findChild<TF_DatEo*>(), nullptr);
+  EXPECT_TRUE(window->WindowAt(2)->findChild<TF_DatEo*>()->isVisible());
+  Shoot(*window, "global_container_energy");
 
   SetNorm(1);
   window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCertificate);
