@@ -307,7 +307,13 @@ void TF_DatGlobalContainer::FormResize() {
     notebook_->setGeometry(0, top, width(), std::max(0, height() - top));
   }
   notebook_->RealignPages();
-  const int left = QKTabSet()->x() + QKTabSet()->width() / 2;
+  // The panel takes the tab row's room right of the tabs.
+  TQKTabSetExt& tabs = *QKTabSet();
+  const int32_t gap = tabs.Style() == TTabStyle::tsStandard ? tabs.Margin() : 2 * tabs.Margin();
+  int32_t tabsRight = tabs.StartMargin() + tabs.Margin();
+  for (int32_t i = 0; i < tabs.TabList().Count(); ++i)
+    if (tabs.TabList().VisibleAt(i)) tabsRight += tabs.TabWidth(i) + gap;
+  const int left = tabs.x() + tabsRight;
   const bool help = pHelp_->isVisibleTo(this);
   pError_->setGeometry(left, kErrorRowTop, std::max(0, width() - left - kErrorRowTop - (help ? pHelp_->width() : 0)),
                        18);

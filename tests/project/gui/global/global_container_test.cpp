@@ -16,10 +16,13 @@
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/fields/db_panels.h"
 #include "controls/gui/pages/notebook.h"
+#include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tab_object.h"
 #include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
 #include "core/gui/qt_canvas.h"
+#include "core/messages/message_ids.h"
 #include "global_window_fixture.h"
 #include "project/gui/energy/dat_eo_window.h"
 #include "project/gui/energy/global_ecer_window.h"
@@ -267,6 +270,49 @@ TEST_F(TGlobalContainerTest, ItsGoingUnlinksTheRecordsAndOutdatesWhatWasComputed
   EXPECT_EQ(energy->R_Data2025().LinkedObject(), nullptr);
   EXPECT_GT(CoreGlobals().DataVersion, version);
   EXPECT_EQ(ConfigReadInteger("F_DatGlobalContainer", "TabIndex", 1, -9), TF_DatGlobalContainer::kTabCalcParam);
+}
+
+TEST_F(TGlobalContainerTest, TheErrorPanelShowsTheItemDiagnosticsAndItsButtonsOpenThem) {
+  auto window = Open();
+  TDM_Errors& errors = *DM_Errors();
+  errors.ItemErrData().Clear();
+  errors.UpdateErrorLevel();
+  EXPECT_FALSE(window->P_Error()->isVisible()) << "no item diagnostics";
+  errors.ItemErrData().RunCheck(
+      true,
+      [](TStreamableObject*, TCustomErrorsWriter& writer) {
+        writer.AddErrorItemId(static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1126)));
+      },
+      nullptr);
+  errors.UpdateErrorLevel();
+  EXPECT_TRUE(window->P_Error()->isVisible());
+  EXPECT_EQ(window->P_Error()->y(), 4);
+  EXPECT_EQ(window->P_Error()->x() + window->P_Error()->width(), window->width() - 4) << "to the right edge";
+  int tabsRight = 0;
+  for (int32_t i = 0; i < 6; ++i) tabsRight += window->QKTabSet()->TabWidth(i);
+  EXPECT_GT(window->P_Error()->x(), tabsRight) << "right of the tabs";
+  Shoot(*window, "global_container_error_panel");
+
+  // The second button drops the list down at the panel.
+  window->QKSpeedButton1()->click();
+  EXPECT_NE(window->P_Error()->findChild<TF_ErrorListPullDown*>(), nullptr);
+  // The toggle opens the item list window and closes it again.
+  struct TWindows : IItemErrListWindows, IItemErrListWindow {
+    int Made = 0, Shown = 0, Freed = 0;
+    IItemErrListWindow* CreateItemErrList(TComponent*, TComponent*) override { return ++Made, this; }
+    void ShowInFront() override { ++Shown; }
+    void Free() override {
+      ++Freed;
+      DM_Errors()->ItemErrListGone(this);
+    }
+  } lists;
+  IItemErrListWindows* previous = InstallItemErrListWindows(&lists);
+  window->Sbtn_ErrList()->click();
+  EXPECT_EQ(lists.Made, 1);
+  EXPECT_EQ(lists.Shown, 1);
+  window->Sbtn_ErrList()->click();
+  EXPECT_EQ(lists.Freed, 1);
+  InstallItemErrListWindows(previous);
 }
 
 }  // namespace
