@@ -96,6 +96,7 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   catBu_ = CreateComponent<TCat>("CatBu");
   catForImport_ = CreateComponent<TCat>("CatForImport");
   SetUpCatAll();
+  SetUpCatAllDialog();
   catForImport_->SetSorted(false);
   catForImport_->AllowEmptySymbols = true;
   catForImport_->SetDisplayMode(cdmViewItems);
