@@ -17,6 +17,7 @@ namespace hqz {
 
 class TDM_DatRoom;
 class TDatRoom;
+class TQKDBEdit;
 class TQKNotebook;
 class TQKTabSetExt;
 
@@ -31,6 +32,8 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   static constexpr int kDefaultTBHeight = 120;
 
   TF_DatRoomItemWithECerNew(QWidget* parent, TCustomCat* cat, TDM_DatRoom& module);
+  // The help context of SB_Help: the catalogue's.
+  int32_t HelpContext = 0;
   ~TF_DatRoomItemWithECerNew() override;
 
   TQKTabSetExt* QKTabSet = nullptr;
@@ -45,6 +48,7 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   QPushButton* BtnFRsi = nullptr;
   QPushButton* Btn_CheckFRsi = nullptr;
   QPushButton* Btn_CheckWT = nullptr;
+  TQKDBEdit* ED_RadSymbol = nullptr;
   QToolButton* Sbtn_RadChar = nullptr;
   QAction* act_BCRowUp = nullptr;
   QAction* act_BCRowDown = nullptr;
@@ -57,6 +61,9 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   // A click on tab 3 while emitter selection is off, or on a disabled tab 4.
   void QKTabSetMouseDown(int32_t tab);
   void Btn_CheckWTClick();
+  // The pull-down of ED_RadSymbol; enabled while the symbol is not blank.
+  void Sbtn_RadCharClick();
+  void ED_RadSymbolChange();
   void Sbtn_ErrListClick();
   void P_ErrorClick();
   void act_BCRowUpExecute();
@@ -73,10 +80,14 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   void FormCreate();
   void FormDestroy();
   void BuildPages();
+  // The bridge panel at its stored height once the splitter is laid out.
+  void PlaceBridgePanel();
   TDatRoom* Room() const;
 
   TDM_DatRoom& module_;
   bool destroyed_ = false;
+  int tbHeight_ = kDefaultTBHeight;
+  bool tbPlaced_ = false;
 };
 
 }  // namespace hqz

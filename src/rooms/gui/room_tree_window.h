@@ -39,6 +39,8 @@ class TF_CatTreeExDatRoom : public TF_CatTreeEx {
 
  private:
   void BuildActions();
+  // The rooms module's current floor is this tree's.
+  bool registered_ = false;
 };
 
 }  // namespace hqz

@@ -24,6 +24,8 @@ struct TRoomWindowPlaces {
   std::function<bool(int step)> CanMoveBCRows;
   // The lighting window TF_DatLightECer ("Dane o oświetleniu"), embedded in Parent.
   std::function<QWidget*(QWidget* parent)> MakeLightingWindow;
+  // The room certificate module refreshes its data when the editor shows.
+  std::function<void()> RefreshRoomCertificate;
   // The table Tab1 of the WT2008 list over TD_BCWTErrors, made on Parent
   // for the room's failures.
   std::function<QWidget*(QWidget* parent, TDatRoom& room, const std::vector<TDatBCWTError*>& failures)>

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-class QCheckBox;
 class QPushButton;
 
 namespace hqz {
 
 class TDatZac;
+class TQKDBCheckBox;
 class TQKDBEdit;
 class TQKNotebook;
 class TZacRecord;
@@ -28,7 +28,7 @@ class TF_SelectZ : public QDialog {
   TF_SelectZ(QWidget* parent, const TZacRecord& record, TDatZac& zac);
   ~TF_SelectZ() override;
 
-  QCheckBox *CB_Logia, *CB_Balkon, *CB_Budynek;
+  TQKDBCheckBox *CB_Logia, *CB_Balkon, *CB_Budynek;
   TQKDBEdit *ED_L, *ED_L1, *ED_L2, *ED_L3, *ED_H, *ED_Alfa, *ED_Z;
   TQKNotebook* Notebook1;
   QPushButton *Btn_Ok, *Btn_Cancel;
@@ -49,6 +49,9 @@ class TF_SelectZ : public QDialog {
  private:
   // The read-only fields of R_Zac shown anew.
   void RefreshResults();
+  // The page of a kind box after its click: Page when checked (Other
+  // cleared first), else the page of the remaining choice.
+  void KindClicked(bool checked, int32_t page, void (TDatZac::*clearOther)(bool));
 
   const TZacRecord& record_;
   TDatZac& zac_;
