@@ -77,6 +77,7 @@ void AddRows(TFieldRows& rows, QWidget& page, const TQKDBRecord& record, std::in
     if (dynamic_cast<TCustomBooleanField*>(field)) {
       auto* box = NewControl<TQKDBCheckBox>(&page, (std::string("CB_") + (name + 3)).c_str());
       box->SetQKField(field);
+      box->SetFieldDataAfterClick = true;
       box->setGeometry(4, rows.Top(), rows.EditLeft(1), 21);
       rows.AddWide(*box, 1, 21);
     } else if (dynamic_cast<TCustomLookUpField*>(field)) {
@@ -208,6 +209,7 @@ void TF_DatRoomItemWithECerNew::BuildPages() {
   if (TCustomQKField* field = records.R_Data().FindField("PF_NoTBDetailedAutoGenerate")) {
     auto* box = NewControl<TQKDBCheckBox>(components, "CB_NoTBDetailedAutoGenerate");
     box->SetQKField(field);
+    box->SetFieldDataAfterClick = true;
     box->setMinimumSize(320, 21);
     rowButtons->addWidget(box);
   }

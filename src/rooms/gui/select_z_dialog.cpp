@@ -38,6 +38,7 @@ TF_SelectZ::TF_SelectZ(QWidget* parent, const TZacRecord& record, TDatZac& zac)
   auto box = [this, &r](const char* name, const char* field) {
     auto* control = NewControl<TQKDBCheckBox>(this, name);
     control->SetQKField(r.FindField(field));
+    control->SetFieldDataAfterClick = true;
     control->setMinimumSize(160, 21);
     return control;
   };

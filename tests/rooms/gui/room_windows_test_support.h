@@ -13,6 +13,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/core_globals.h"
 #include "core/settings/config_store.h"
+#include "project/document/data_windows.h"
 #include "records/fields/field_boolean.h"
 #include "rooms/calc/calc_project.h"
 #include "rooms/gui/room_window_places.h"
