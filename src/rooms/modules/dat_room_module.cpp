@@ -123,6 +123,9 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
 
 TDM_DatRoom::~TDM_DatRoom() {
   if (current == this) current = nullptr;
+  // A window still open on CatAll reaches the module no more.
+  catAll_->OnItemSelChange = nullptr;
+  catAll_->OnGetFormEx = nullptr;
   RemoveHooks();
   tree_.Clear();
   catAll_->Clear();
