@@ -60,6 +60,7 @@
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
+#include "project/document/data_windows.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
@@ -106,6 +107,7 @@
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/dm_actions.h"
+#include "shell/gui/item_err_list.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 #include "shell/identity_lists.h"
@@ -224,9 +226,11 @@ void StartParts() {
   StartPeopleForms();
   StartPhysicsGui();
   StartScheduleForms();
+  InstallItemErrListWindow();
 }
 
 void StopParts() {
+  InstallItemErrListWindows(nullptr);
   StopScheduleForms();
   StopPhysicsGui();
   StopPeopleForms();
@@ -357,7 +361,17 @@ void MakeDataModules() {
   Step(
       "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
   Step(
-      "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
+      "TDM_DatSchedule",
+      [&] {
+        p.Schedules = std::make_unique<TDM_DatSchedule>();
+        DataWindowHooks().EditSchedules = [](const TErrorItem* item, void* panel) {
+          if (TDM_DatSchedule* schedules = DM_DatSchedule()) schedules->EditSchedulesInPanel({}, panel, item);
+        };
+      },
+      [&] {
+        DataWindowHooks().EditSchedules = nullptr;
+        p.Schedules.reset();
+      });
   Step(
       "TDM_ResCommon", [] { MakeResultModule<TDM_ResCommon>(&TResultModules::Common); },
       [] { FreeResultModule(&TResultModules::Common); });
