@@ -16,9 +16,10 @@ namespace hqz {
 
 namespace {
 
+// Under "ControlSize\" + the window's name in store 1.
 constexpr int kPlacementStore = 1;
 
-std::string PlacementName(const QWidget& window) { return "ControlSize\\" + FromQString(window.objectName()); }
+std::string PlacementName(const QWidget& window) { return FromQString(window.objectName()); }
 
 class TItemErrListWindows final : public IItemErrListWindows {
  public:
