@@ -258,12 +258,23 @@ class TProgramMainWindow final : public TF_Main {
       panel = widget;
       return answer;
     };
-    hooks.ClosePanelForm = [](void* panel) {
-      for (QWidget* widget = static_cast<QWidget*>(panel); widget; widget = widget->parentWidget())
-        if (auto* form = qobject_cast<TdxBar_Form*>(widget)) {
+    // The data container goes at once, not on the next turn of the event
+    // loop: a window opened right after (Yes to the question) must get a
+    // container of its own, not the one about to be freed.
+    hooks.ClosePanelForm = [this](void* panel) {
+      for (QWidget* widget = static_cast<QWidget*>(panel); widget; widget = widget->parentWidget()) {
+        auto* form = qobject_cast<TdxBar_Form*>(widget);
+        if (!form) continue;
+        if (form != DataContainer()) {
           form->CloseForm();
-          return;
+        } else if (form->CloseForm()) {
+          if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            delete frame;
+          else
+            delete form;
         }
+        return;
+      }
     };
     hooks.RunCommand = [this](const char* name) {
       if (TActionBase* command = Command(name)) command->ExecuteFor(nullptr);
