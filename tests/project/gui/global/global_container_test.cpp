@@ -1,0 +1,264 @@
+// The global data window: its six tabs over the pages, the certificate page
+// made the first time its tab is current, the rules of leaving for the
+// ventilation and certificate tabs, the stored tab, the error item shown on
+// its page and field, the docked form, and what its going undoes.
+#include "project/gui/global/global_container.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <memory>
+#include <string>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "controls/gui/fields/db_combos.h"
+#include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/db_panels.h"
+#include "controls/gui/pages/notebook.h"
+#include "controls/gui/tabs/tab_set_ext.h"
+#include "controls/tabs/tab_object.h"
+#include "core/checks/error_item.h"
+#include "core/gui/qt_canvas.h"
+#include "global_window_fixture.h"
+#include "project/gui/energy/global_ecer_window.h"
+#include "project/gui/global/calc_param_page.h"
+#include "project/gui/global/global_basic_page.h"
+#include "project/gui/global/global_hqz_page.h"
+#include "project/gui/global/vent_page.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/gui/controls/qk_controls.h"
+
+namespace hqz::test {
+namespace {
+
+// The program's text of a UTF-8 one.
+std::string Cp(const char* utf8) { return FromQString(QString::fromUtf8(utf8)); }
+
+class TGlobalContainerTest : public TGlobalWindowTest {
+ protected:
+  std::unique_ptr<TF_DatGlobalContainer> Open() {
+    auto window = std::make_unique<TF_DatGlobalContainer>();
+    window->show();
+    return window;
+  }
+  static std::unique_ptr<TErrorItem> Item(uint16_t type, const TCustomQKField* field = nullptr) {
+    auto item = TErrorItem::CreateFull(type, -1, 0, field ? static_cast<int32_t>(field->GetGlobalId()) : 0, 1125);
+    return item;
+  }
+  static int32_t Tab(const TF_DatGlobalContainer& window) { return window.QKTabSet()->TabIndex(); }
+  // The page the notebook shows is the page of the tab.
+  static void ExpectPageOfTab(const TF_DatGlobalContainer& window) {
+    EXPECT_EQ(window.PageNotebook()->currentIndex(), Tab(window));
+    EXPECT_TRUE(window.WindowAt(Tab(window))->isVisible());
+  }
+  void SetNorm(int32_t norm) { DM_CatBC()->PF_QNorm->SetAsInteger(norm); }
+};
+
+TEST_F(TGlobalContainerTest, SixTabsHoldTheFivePagesAndTheCertificatePageComesWithItsTab) {
+  auto window = Open();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Dane - Ogólne"));
+  EXPECT_EQ(window->property("HelpContext").toInt(), 62200);
+  EXPECT_EQ(window->minimumSize(), QSize(555, 300));
+  struct TTab {
+    const char* Caption;
+    const char* Hint;
+    const char* Page;
+  };
+  const TTab tabs[] = {
+      {"Budynek", "Wprowadzanie danych dotyczących całego budynku.", "F_DatGlobalHQZ"},
+      {"Podstawowe dane", "Wprowadzanie podstawowych danych dotyczących całego budynku.", "F_DatGlobalHQZBasicData"},
+      {"Zużycie energii E", "Dane dotyczące obliczania sezonowego zużycia energii", "F_DatEo"},
+      {"Wentylacja", "Dane dotyczące systemu wentylacji w budynku oraz wymagań higienicznych", "F_DatVent"},
+      {"Parametry obliczeń", "Zakładka służy do definiowania parametrów obliczeń cieplnych wykonywanych przez program.",
+       "F_DatCalcParam"},
+      {"Świadectwa", "Dane ogólne do obliczeń świadectw energetycznych.", nullptr},
+  };
+  TTabs& list = window->QKTabSet()->TabList();
+  ASSERT_EQ(list.Count(), 6);
+  ASSERT_EQ(window->WindowCount(), 5) << "the certificate page waits for its tab";
+  for (int32_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(list.CaptionAt(i), Cp(tabs[i].Caption)) << i;
+    EXPECT_EQ(list.HintAt(i), Cp(tabs[i].Hint)) << i;
+    if (tabs[i].Page) {
+      EXPECT_EQ(window->WindowAt(i)->objectName(), tabs[i].Page) << i;
+    }
+  }
+  EXPECT_EQ(Tab(*window), 0);
+  ExpectPageOfTab(*window);
+  EXPECT_EQ(CatalogGlobals().UntypedItemsCount, 1);
+  // The error panel follows the level of the item diagnostics; the help panel shows only docked.
+  EXPECT_EQ(window->P_Error()->BoundField(), &DM_Errors()->PF_ErrorLevel());
+  EXPECT_FALSE(window->P_Help()->isVisible());
+  EXPECT_EQ(window->Sbtn_ErrList()->toolTip(), QString::fromUtf8("Diagnostyka bieżących danych."));
+  Shoot(*window, "global_container");
+
+  SetNorm(1);
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCertificate);
+  ASSERT_NE(window->CertificatePage(), nullptr);
+  EXPECT_EQ(window->WindowCount(), 6);
+  EXPECT_EQ(window->WindowAt(5), window->CertificatePage());
+  ExpectPageOfTab(*window);
+  EXPECT_TRUE(boxes.Calls.empty()) << "EN 12831 makes certificates";
+  Shoot(*window, "global_container_certificates");
+}
+
+TEST_F(TGlobalContainerTest, TheCertificateTabUnderAnotherNormTellsWhyAndStillShowsThePage) {
+  SetNorm(0);
+  auto window = Open();
+  boxes.Clear();
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCertificate);
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabCertificate);
+  ExpectPageOfTab(*window);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  const std::string norm = DM_CatBC()->PF_QNorm->GetDisplayText();
+  ASSERT_FALSE(norm.empty());
+  EXPECT_NE(boxes.LastText().find(Cp("wybrano normę !B") + norm + "!b na obliczanie"), std::string::npos)
+      << boxes.LastText();
+  EXPECT_EQ(boxes.Calls.back().Flags & 0xF0u, 64u) << "information only";
+  // The certificate choice takes the focus where the certificate data show it.
+  QWidget* choice = window->CertificatePage()->CB_BuildingMakeECer;
+  if (choice->isVisibleTo(window.get())) {
+    EXPECT_EQ(window->focusWidget(), choice);
+  }
+}
+
+TEST_F(TGlobalContainerTest, AnOutdoorTemperatureThatFailsItsCheckKeepsTheTabOffTheVentilation) {
+  auto window = Open();
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabBasicData);
+  common->PF_ClimatZone->SetAsInteger(kClimatZoneOther);
+  common->PF_TeUser->SetAsFloat(35);
+  ASSERT_FALSE(common->PF_TeUser->CheckCurrentText(false));
+  boxes.Clear();
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabVent);
+  EXPECT_TRUE(boxes.Calls.empty()) << "the refusal is silent";
+  // The field takes the focus: its page and tab come forward instead.
+  EXPECT_EQ(window->focusWidget(), Child<TQKDBEdit>(*window->WindowAt(0), "ED_TeUser"));
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabBuilding);
+  ExpectPageOfTab(*window);
+
+  common->PF_TeUser->SetAsFloat(-20);
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabVent);
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabVent);
+  ExpectPageOfTab(*window);
+}
+
+// A stored tab goes to the tab set only: it limits it and skips the tabs that
+// cannot be chosen, and the notebook shows the page of the tab it ends on.
+TEST_F(TGlobalContainerTest, TheStoredTabEndsOnAUsableTabWhosePageShows) {
+  SetNorm(1);
+  struct TCase {
+    int32_t Stored;
+    int32_t HiddenTab;  // -1: none
+    int32_t Tab;
+  };
+  const TCase cases[] = {
+      {0, -1, 0},  {3, -1, 3}, {5, -1, 5}, {6, -1, 5}, {99, -1, 5},
+      {-4, -1, 0}, {6, 5, 4},  {5, 5, 4},  {4, 4, 5},  {-1, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    ConfigWriteInteger(c.Stored, "F_DatGlobalContainer", "TabIndex", 1);
+    auto window = std::make_unique<TF_DatGlobalContainer>();
+    if (c.HiddenTab >= 0) window->QKTabSet()->GetTabObject(c.HiddenTab)->SetVisible(false);
+    window->show();
+    EXPECT_EQ(Tab(*window), c.Tab) << c.Stored << " hidden " << c.HiddenTab;
+    if (Tab(*window) == c.Tab) {
+      ExpectPageOfTab(*window);
+    }
+    window.reset();
+    EXPECT_EQ(ConfigReadInteger("F_DatGlobalContainer", "TabIndex", 1, -9), c.Tab) << "stored back";
+  }
+}
+
+TEST_F(TGlobalContainerTest, AnErrorItemShowsItsPageAndField) {
+  SetNorm(1);
+  auto window = Open();
+  // A field of the global data: its page comes forward with the field focused.
+  window->SetErrorItem(Item(130, global->PF_DefHS).get());
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabBasicData);
+  EXPECT_EQ(window->focusWidget(), Child<TQKDBEdit>(*window->WindowAt(1), "ED_DefHS"));
+  ExpectPageOfTab(*window);
+
+  // A certificate type opens tab 5 and makes its page.
+  window->SetErrorItem(Item(136).get());
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabCertificate);
+  EXPECT_NE(window->CertificatePage(), nullptr);
+
+  // The standard thermal-bridge table and the room-type table place their own items; the tab stays.
+  int bridgeCalls = 0, roomTypeCalls = 0;
+  GlobalDataLocators().DefBridgeTable = [&](const TErrorItem& item) {
+    EXPECT_EQ(item.ErrorType, 141);
+    return ++bridgeCalls > 0;
+  };
+  GlobalDataLocators().RoomTypeTable = [&](const TErrorItem&) { return ++roomTypeCalls > 0; };
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabBuilding);
+  window->SetErrorItem(Item(141).get());
+  window->SetErrorItem(Item(142).get());
+  EXPECT_EQ(bridgeCalls, 1);
+  EXPECT_EQ(roomTypeCalls, 1);
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabBuilding);
+
+  // A field no record holds: the certificate object, then the heat gains.
+  std::string asked;
+  GlobalDataLocators().Certificate = [&](const TErrorItem&) {
+    asked += "certificate ";
+    return false;
+  };
+  GlobalDataLocators().HeatGains = [&](const TErrorItem&) {
+    asked += "gains";
+    return true;
+  };
+  auto stray = Item(130);
+  stray->FieldId = 0x7FFF1234;
+  window->SetErrorItem(stray.get());
+  EXPECT_EQ(asked, "certificate gains");
+}
+
+TEST_F(TGlobalContainerTest, AnErrorItemHandedBeforeTheWindowShowsIsShownWithIt) {
+  SetNorm(1);
+  ConfigWriteInteger(2, "F_DatGlobalContainer", "TabIndex", 1);
+  TF_DatGlobalContainer window;
+  window.SetErrorItem(Item(143).get());
+  EXPECT_EQ(window.CertificatePage(), nullptr) << "not shown yet";
+  window.show();
+  EXPECT_EQ(Tab(window), TF_DatGlobalContainer::kTabCertificate) << "the item wins over the stored tab";
+  EXPECT_NE(window.CertificatePage(), nullptr);
+}
+
+TEST_F(TGlobalContainerTest, DockedTheButtonsGoAndTheHelpPanelShows) {
+  QWidget panel;
+  panel.resize(700, 360);
+  panel.show();
+  const int ownMinimum = TF_DatGlobalContainer().minimumHeight();
+  auto* window = new TF_DatGlobalContainer;
+  window->SetParent(&panel);
+  const int dockedMinimum = window->minimumHeight();
+  window->show();
+  EXPECT_EQ(window->parentWidget(), &panel);
+  for (const char* name : {"Btn_Ok", "Btn_Cancel", "Btn_Help"})
+    EXPECT_FALSE(Child<QPushButton>(*window, name)->isVisible()) << name;
+  EXPECT_EQ(window->PageNotebook()->geometry().bottom(), window->height() - 1) << "the pages reach the bottom";
+  EXPECT_TRUE(window->P_Help()->isVisible());
+  EXPECT_LT(dockedMinimum, ownMinimum) << "less the button strip";
+  EXPECT_EQ(window->P_Help()->x(), window->P_Error()->x() + window->P_Error()->width());
+  Shoot(panel, "global_container_docked");
+  delete window;
+}
+
+TEST_F(TGlobalContainerTest, ItsGoingUnlinksTheRecordsAndOutdatesWhatWasComputed) {
+  auto window = Open();
+  EXPECT_NE(vent->R_DataVent().LinkedObject(), nullptr);
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCalcParam);
+  const uint32_t version = CoreGlobals().DataVersion;
+  window.reset();
+  EXPECT_EQ(CatalogGlobals().UntypedItemsCount, 0);
+  EXPECT_EQ(vent->R_DataVent().LinkedObject(), nullptr);
+  EXPECT_EQ(energy->R_Data2025().LinkedObject(), nullptr);
+  EXPECT_GT(CoreGlobals().DataVersion, version);
+  EXPECT_EQ(ConfigReadInteger("F_DatGlobalContainer", "TabIndex", 1, -9), TF_DatGlobalContainer::kTabCalcParam);
+}
+
+}  // namespace
+}  // namespace hqz::test
