@@ -68,6 +68,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
+#include "project/gui/global/global_windows.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_climate.h"
@@ -227,9 +228,11 @@ void StartParts() {
   StartPhysicsGui();
   StartScheduleForms();
   InstallItemErrListWindow();
+  StartGlobalDataWindows();
 }
 
 void StopParts() {
+  ResetDataWindowHooks();
   InstallItemErrListWindows(nullptr);
   StopScheduleForms();
   StopPhysicsGui();

@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/variables/var_select.h"
+#include "controls/gui/fields/db_edits.h"
+#include "controls/gui/tabs/tab_set_ext.h"
 #include "core/checks/error_item.h"
 #include "core/gui/qt_canvas.h"
 #include "core/messages/message_ids.h"
@@ -25,6 +28,8 @@
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
+#include "project/gui/global/global_container.h"
+#include "project/gui/global/global_windows.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "shell/err_data.h"
@@ -42,7 +47,7 @@ namespace {
 
 // A window layer not in the program yet stands in through its hook: it
 // records what it was asked with, the panel as "container" (the data
-// container's), "none" or "?".
+// container's), "none" or "?". The global data window is the program's.
 class DataWindows : public test::TStartedProgramTest {
  protected:
   DataWindows() : TStartedProgramTest("hqz_data_windows") {}
@@ -55,7 +60,6 @@ class DataWindows : public test::TStartedProgramTest {
     main_->resize(1000, 700);
     main_->show();
     TDataWindowHooks& hooks = DataWindowHooks();
-    if (!hooks.ShowGlobalDataWindow) StandIn(hooks.ShowGlobalDataWindow, "global");
     if (!hooks.ShowRoomsWindow) StandIn(hooks.ShowRoomsWindow, "rooms");
     // The first paint starts a new project and opens the global data.
     main_->FormPaint();
@@ -88,6 +92,13 @@ class DataWindows : public test::TStartedProgramTest {
   }
 
   int32_t ShownId() const { return main_->DataContainer() ? main_->DataContainer()->ShownId : -1; }
+
+  // The global data window docked in the data container, or none.
+  TF_DatGlobalContainer* DockedGlobalData() const {
+    TF_DatGlobalContainer* window = GlobalDataWindow();
+    const TF_MDIDataContainer* container = main_->DataContainer();
+    return window && container && window->parentWidget() == container->Panel() ? window : nullptr;
+  }
 
   // The item chosen in the diagnostics window (Enter on its row).
   void ChooseInDiagnostics(std::unique_ptr<TErrorItem> item) {
@@ -153,7 +164,8 @@ TEST_F(DataWindows, MissingGlobalDataRefuseTheRoomsWindowUntilTheyAreFilled) {
   boxes_->Clear();
   Run("act_DataRoom");
   EXPECT_EQ(boxes_->Calls.size(), 1u);
-  EXPECT_EQ(shown_, (TLines{"global - container"}));
+  EXPECT_EQ(shown_, TLines{});
+  EXPECT_NE(DockedGlobalData(), nullptr);
   EXPECT_EQ(ShownId(), kDataGlobal);
   EXPECT_TRUE(main_->Command("act_DataGlobal")->isChecked());
 
@@ -170,38 +182,63 @@ TEST_F(DataWindows, MissingGlobalDataRefuseTheRoomsWindowUntilTheyAreFilled) {
 }
 
 TEST_F(DataWindows, AChosenDiagnosticOpensTheWindowThatFixesIt) {
+  // 130: the global data window in the data container, the field on its page focused.
+  Run("M_CatSchedule");
+  ASSERT_EQ(ShownId(), kDataSchedules);
   TDM_DatGlobalHQZ& global = *DM_DatGlobalHQZ();
   const auto fieldId = static_cast<int32_t>(global.PF_GroundLevel->GetGlobalId2());
   ChooseInDiagnostics(TErrorItem::CreateFull(130, -1, 0, fieldId, static_cast<int32_t>(MakeMessageId(6, 1125))));
-  EXPECT_EQ(shown_, (TLines{"global 130 container"}));
-  EXPECT_EQ(shownFields_, std::vector<int32_t>{fieldId});
   EXPECT_EQ(ShownId(), kDataGlobal);
+  TF_DatGlobalContainer* window = DockedGlobalData();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->QKTabSet()->TabIndex(), 1);
+  EXPECT_EQ(window->focusWidget(), window->WindowAt(1)->findChild<TQKDBEdit*>("ED_GroundLevel"));
+  EXPECT_TRUE(main_->Command("act_DataGlobal")->isChecked());
+  const QImage global130 = main_->grab().toImage();
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(global130.save(QString(HQZ_SHOT_DIR) + "/data_windows_global_130.png"));
 
   // 155: the schedules window in the data container under the schedules
   // button's caption and icon.
   ChooseInDiagnostics(TErrorItem::CreateFull(155, -1, 0, 0, static_cast<int32_t>(MakeMessageId(6, 1125))));
   ASSERT_NE(main_->DataContainer(), nullptr);
   EXPECT_EQ(ShownId(), kDataSchedules);
+  EXPECT_EQ(GlobalDataWindow(), nullptr) << "the global data made room for the schedules";
   const QAction* button = main_->Command("M_CatSchedule");
   EXPECT_EQ(main_->DataContainer()->windowTitle(), button->text().remove('&'));
   EXPECT_EQ(main_->DataContainer()->windowIcon().cacheKey(), button->icon().cacheKey());
   EXPECT_NE(main_->DataContainer()->GetContainedWindow(), nullptr) << "the schedules are edited in the container";
   QApplication::processEvents();
-  const QImage shot = main_->grab().toImage();
-  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
-  EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/data_windows_schedules.png"));
+  EXPECT_TRUE(main_->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/data_windows_schedules.png"));
 
   // The closing notes of a calculation lead nowhere.
-  shown_.clear();
   ChooseInDiagnostics(TErrorItem::CreateFull(130, -1, 0, 0, static_cast<int32_t>(MakeMessageId(1, 1657))));
-  EXPECT_EQ(shown_, TLines{});
   EXPECT_EQ(ShownId(), kDataSchedules);
+  EXPECT_EQ(GlobalDataWindow(), nullptr);
 }
 
 TEST_F(DataWindows, TheClassicModeShowsTheGlobalDataOnTheirOwn) {
   main_->SetClassicMode(true);
+  bool modal = false;
+  int32_t tab = -1;
+  // Looked at once the modal window runs, and closed.
+  QTimer poll;
+  poll.setInterval(5);
+  int tries = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    TF_DatGlobalContainer* window = GlobalDataWindow();
+    if (++tries > 2000) poll.stop();
+    if (!window || !window->IsModalRunning()) return;
+    poll.stop();
+    modal = window->isWindow();
+    tab = window->QKTabSet()->TabIndex();
+    window->CloseModal(kModalCancel);
+  });
+  poll.start();
   ChooseInDiagnostics(TErrorItem::CreateFull(136, -1, 0, 0, static_cast<int32_t>(MakeMessageId(6, 1125))));
-  EXPECT_EQ(shown_, (TLines{"global 136 none"}));
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(tab, 5) << "certificate options show on the certificate tab";
+  EXPECT_EQ(GlobalDataWindow(), nullptr) << "freed when closed";
   EXPECT_EQ(main_->DataContainer(), nullptr);
 }
 
