@@ -13,7 +13,6 @@
 #include "app/main_bars.h"
 #include "app/no_display.h"
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/gui/wait_cursor.h"
@@ -103,7 +102,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     if (TDM_Res* results = DM_Res()) results->EnsureResultsLoaded(false);
   }
   TErrListData& DiagnosticsList() override { return Doc().ErrListData(); }
-  bool HasDataWindow(int32_t id) override { return DM_Dat() && HasDataWindowOf(id); }
+  bool HasDataWindow(int32_t id) override { return DM_Dat() && DataWindowAvailable(id); }
   void OpenDataWindow(int32_t id, QWidget* panel) override {
     switch (id) {
       case kDataGlobal: Doc().OpenGlobalDataWindow("act_DataGlobal", nullptr, panel); break;
@@ -180,19 +179,6 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
 
  private:
   static TDM_Dat& Doc() { return *DM_Dat(); }
-
-  // A data window exists once the layer that shows it is there.
-  static bool HasDataWindowOf(int32_t id) {
-    const TDataWindowHooks& hooks = DataWindowHooks();
-    switch (id) {
-      case kDataGlobal: return static_cast<bool>(hooks.ShowGlobalDataWindow);
-      case kDataMaterials: return DM_CatMat() != nullptr;
-      case kDataSchedules: return static_cast<bool>(hooks.EditSchedules);
-      case kDataComponents: return static_cast<bool>(hooks.ShowComponentsWindow);
-      case kDataRooms: return static_cast<bool>(hooks.ShowRoomsWindow);
-      default: return false;
-    }
-  }
 
   // Without a display the progress window is on no screen, nobody can press
   // its button, and it would hold every project of a batch until its start

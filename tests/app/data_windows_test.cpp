@@ -215,6 +215,12 @@ TEST_F(DataWindows, AChosenDiagnosticOpensTheWindowThatFixesIt) {
   ChooseInDiagnostics(TErrorItem::CreateFull(130, -1, 0, 0, static_cast<int32_t>(MakeMessageId(1, 1657))));
   EXPECT_EQ(ShownId(), kDataSchedules);
   EXPECT_EQ(GlobalDataWindow(), nullptr);
+
+  // 145: the materials in the data container under the materials button.
+  ChooseInDiagnostics(TErrorItem::CreateFull(145, -1, 0, 0, static_cast<int32_t>(MakeMessageId(6, 1125))));
+  EXPECT_EQ(ShownId(), kDataMaterials);
+  EXPECT_EQ(main_->DataContainer()->windowTitle(), main_->Command("M_DataMat")->text().remove('&'));
+  EXPECT_NE(main_->DataContainer()->GetContainedWindow(), nullptr);
 }
 
 TEST_F(DataWindows, TheClassicModeShowsTheGlobalDataOnTheirOwn) {

@@ -102,12 +102,26 @@ const TErrorRoute* FindErrorRoute(uint16_t errorType) {
   return nullptr;
 }
 
+bool DataWindowAvailable(int32_t containerId) {
+  const TDataWindowHooks& hooks = DataWindowHooks();
+  switch (containerId) {
+    case 110: return static_cast<bool>(hooks.ShowGlobalDataWindow);
+    case 120: return DM_CatMat() != nullptr;
+    case 130: return static_cast<bool>(hooks.EditSchedules);
+    case 140: return static_cast<bool>(hooks.ShowComponentsWindow);
+    case 150: return static_cast<bool>(hooks.ShowRoomsWindow);
+    default: return false;
+  }
+}
+
 void TDataErrorPlace::ShowErrorPlace(const TErrorItem& item) {
   const TErrorRoute& route = *route_;
   if (route.Window == TErrorWindow::Variables) {
     if (TVarCat* vars = VariablesOf(item.ErrorType)) SelectCatVar(*vars, nullptr, cdmEditItems, &item, {}, {}, nullptr);
     return;
   }
+  // Without its window the data container would open empty.
+  if (!DataWindowAvailable(route.ContainerId)) return;
   void* panel = nullptr;
   const auto& ask = DataWindowHooks().DataContainerPanel;
   if (!ask || !ask(route.ContainerId, route.Button, panel)) return;

@@ -49,4 +49,9 @@ struct TDataWindowHooks {
 TDataWindowHooks& DataWindowHooks();
 void ResetDataWindowHooks();
 
+// The data window of a data container id (110 global data, 120 materials,
+// 130 schedules, 140 components, 150 rooms) is there to open: its layer
+// filled its hook (the materials: their module exists).
+bool DataWindowAvailable(int32_t containerId);
+
 }  // namespace hqz

@@ -88,7 +88,8 @@ using TCalls = std::vector<std::string>;
 TEST_F(TDataWindowOps, EveryErrorTypeOfTheTableReachesItsWindowInTheDataContainer) {
   const TCalls global = {"panel 110 act_DataGlobal", "press act_DataGlobal", "global {} P"};
   const TCalls rooms = {"panel 150 act_DataRoom", "press act_DataRoom", "rooms {} P"};
-  const TCalls materials = {"panel 120 M_DataMat", "press M_DataMat"};
+  // Without the material module there is no materials window to open.
+  const TCalls materials = {};
   const TCalls schedules = {"panel 130 M_CatSchedule", "press M_CatSchedule", "schedules {} P"};
   const TCalls components = {"panel 140 act_CatBC", "press act_CatBC", "components {} P"};
   struct TCase {
@@ -189,6 +190,18 @@ TEST_F(TDataWindowOps, TheRoomsWindowUnbindsTheSystemRecordsAndTheSchedulesEmpty
   doc->OpenSchedulesWindow(nullptr, nullptr);
   EXPECT_EQ(calls, (TCalls{"press M_CatSchedule", "schedules - -"}));
   EXPECT_EQ(items.Count(), 0);
+}
+
+TEST_F(TDataWindowOps, AWindowNotInTheProgramLeavesTheDataContainerAlone) {
+  TDataWindowHooks& hooks = DataWindowHooks();
+  hooks.ShowComponentsWindow = nullptr;
+  hooks.ShowRoomsWindow = nullptr;
+  EXPECT_EQ(Choose(160), TCalls{});
+  EXPECT_EQ(Choose(190), TCalls{});
+  EXPECT_EQ(Choose(130), (TCalls{"panel 110 act_DataGlobal", "press act_DataGlobal", "global 130 P"}));
+  const std::pair<int32_t, bool> available[] = {{110, true},  {120, false}, {130, true}, {140, false},
+                                                {150, false}, {100, false}, {-1, false}};
+  for (const auto& [id, expected] : available) EXPECT_EQ(DataWindowAvailable(id), expected) << id;
 }
 
 TEST_F(TDataWindowOps, CertificateAndHeatGainTypesAreTold) {
