@@ -96,6 +96,7 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   catBu_ = CreateComponent<TCat>("CatBu");
   catForImport_ = CreateComponent<TCat>("CatForImport");
   SetUpCatAll();
+  SetUpCatAllDialog();
   catForImport_->SetSorted(false);
   catForImport_->AllowEmptySymbols = true;
   catForImport_->SetDisplayMode(cdmViewItems);
@@ -122,6 +123,9 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
 
 TDM_DatRoom::~TDM_DatRoom() {
   if (current == this) current = nullptr;
+  // A window still open on CatAll reaches the module no more.
+  catAll_->OnItemSelChange = nullptr;
+  catAll_->OnGetFormEx = nullptr;
   RemoveHooks();
   tree_.Clear();
   catAll_->Clear();

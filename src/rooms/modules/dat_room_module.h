@@ -20,13 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "catalog/modules/cat_data_module.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/stages/project_modules.h"
-#include "rooms/records/room_records.h"
 #include "rooms/modules/month_context.h"
 #include "rooms/modules/room_stream.h"
+#include "rooms/records/room_records.h"
 #include "rooms/room/divide_to.h"
 
 namespace hqz {
@@ -37,7 +38,9 @@ class TCatTypesLookUp;
 class TCustomQKField;
 class TDatBCItem;
 class TDatRoom;
+class TErrorItem;
 class TLookUp;
+class TQKDBRecord;
 class TRoomTypes;
 
 // The rows of the unheated spaces (id, caption, value text "BU=…").
@@ -87,6 +90,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TRoomTypes& RoomTypes() const { return *roomTypes_; }
   TRoomRecords& Records() const { return *records_; }
   TBuildPartTree& Tree() { return tree_; }
+  // The tree dialog of CatAll ("Symbole pomieszczeń", three levels shown,
+  // the columns of R_CatTreeListColumns), whose windows are of the class
+  // TF_CatTreeExDatRoom.
+  TCatDlgTreeList& CatAllDlg() { return catAllDlg_; }
+  // The tree columns of the parts: symbol, description, TiH and QHL.
+  TQKDBRecord& R_CatTreeListColumns() const { return *treeColumns_; }
   TCatTypesLookUp* LUp_CatItemTypes = nullptr;
   TCatTypesLookUp* LUp_NewItemClassTypes = nullptr;
   TLookUp* LUp_Bu = nullptr;
@@ -181,6 +190,14 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TStreamableObject* CurrentThermalBridge() const;
   TStreamableObject* CurrentDivideTo() const;
 
+  // ---- windows ----
+  // CatAll in its edit dialog on Symbol, embedded in Panel when one is
+  // given (view mode on, new items are rooms).
+  void OpenRooms(const std::string& symbol, void* panel);
+  // The rooms window (OpenRooms); an error item naming a part of CatAll by
+  // its id opens on that part, which then locates the item.
+  void ShowRoomsWindow(void* panel, const TErrorItem* errorItem);
+
   // ---- editing ----
   // Nothing while a run is in progress or the module is busy (see the .cpp).
   void RecalcCurrentRoom();
@@ -261,6 +278,8 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void BuildLookUps();
   void FillCatBu();
   void SetUpCatAll();
+  // CatAll's dialog, its tree columns and its window events (dat_room_windows.cpp).
+  void SetUpCatAllDialog();
   void InstallHooks();
   void InstallUnheatedGroupHooks();
   void RemoveHooks();
@@ -293,6 +312,8 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TRoomRecords* records_ = nullptr;              // owned as a component
   std::vector<TCustomQKField*> preparedFields_;  // null where the records have no such field
   TBuildPartTree tree_;
+  TCatDlgTreeList catAllDlg_;
+  TQKDBRecord* treeColumns_ = nullptr;  // owned as a component
   TRoomStreamContext stream_;
   bool roomLifeCalc_ = true;
   TCalcPassLists* passLists_ = nullptr;  // the pass's own, while it runs

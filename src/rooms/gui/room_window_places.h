@@ -1,0 +1,38 @@
+#pragma once
+// The places of the rooms' windows that later windows fill: the component
+// and thermal-bridge tables of the room editor, the certificate lighting
+// window of its last page, the table of a room's WT2008 failures and the
+// next-floor copy of the rooms tree. Each left empty leaves its place
+// empty (the action does nothing).
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace hqz {
+
+class TCatEditTreeList;
+class TDatBCWTError;
+class TDatRoom;
+
+struct TRoomWindowPlaces {
+  // The tables T_BCItem (over TD_BCItem) and T_ThermalBridge, made on Parent.
+  std::function<QWidget*(QWidget*parent)> MakeBCItemTable, MakeThermalBridgeTable;
+  // The selected rows of T_BCItem one row up (-1) or down (+1); whether the
+  // table allows that now.
+  std::function<void(int step)> MoveBCRows;
+  std::function<bool(int step)> CanMoveBCRows;
+  // The lighting window TF_DatLightECer ("Dane o oświetleniu"), embedded in Parent.
+  std::function<QWidget*(QWidget* parent)> MakeLightingWindow;
+  // The room certificate module refreshes its data when the editor shows.
+  std::function<void()> RefreshRoomCertificate;
+  // The table Tab1 of the WT2008 list over TD_BCWTErrors, made on Parent
+  // for the room's failures.
+  std::function<QWidget*(QWidget* parent, TDatRoom& room, const std::vector<TDatBCWTError*>& failures)>
+      MakeBCWTErrorsTable;
+  // The rooms module's next-floor copy of the tree's focused floor.
+  std::function<void(TCatEditTreeList& tree)> NextFloor;
+};
+TRoomWindowPlaces& RoomWindowPlaces();
+
+}  // namespace hqz

@@ -1,0 +1,100 @@
+// What the rooms module gives its windows: the tree dialog of CatAll with
+// its columns, the item forms of the parts and the opening of the rooms
+// window.
+#include "catalog/cats/custom_cat.h"
+#include "catalog/modules/cat_module_hooks.h"
+#include "core/base/codepage.h"
+#include "core/checks/error_item.h"
+#include "project/buildparts/build_part_cat.h"
+#include "project/floors/dm_dat_floor.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_string.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+
+namespace hqz {
+namespace {
+
+template <class TField>
+TField* AddColumn(TComponent& module, TQKDBRecord& record, const char* name, const char* caption,
+                  const char* property) {
+  auto* field = module.CreateComponent<TField>(name);
+  field->SetValueProperty(property);
+  field->SetCaption(ToCp1250(caption));
+  field->SetRequired(false);
+  field->SetReadOnly(true);
+  field->SetStoreEnabled(false);
+  field->SetRecord(&record);
+  return field;
+}
+
+}  // namespace
+
+void TDM_DatRoom::SetUpCatAllDialog() {
+  treeColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
+  auto* symbol = AddColumn<TPropertyStringField>(*this, *treeColumns_, "PF_TLSymbol", "Symbol", "DisplaySymbol");
+  symbol->OnGetValueHint = [](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
+    if (const auto* item = dynamic_cast<const TCatItem*>(sender.GetLinkedObject())) {
+      text = BuildPartTreeHint(*item);
+      useDefaultProc = false;
+    }
+  };
+  AddColumn<TPropertyStringField>(*this, *treeColumns_, "PF_TLDescription", "Opis", "Description");
+  AddColumn<TPropertyFloatField>(*this, *treeColumns_, "PF_TLTiH", "t!-i", "TiH")->SetNumFp(1);
+  AddColumn<TPropertyFloatField>(*this, *treeColumns_, "PF_TLQHL", "!FF!f!-HL", "QHL")->SetNumFp(0);
+
+  catAllDlg_.SetName("CatAllDlg");
+  catAllDlg_.ListCaption = "Symbole pomieszczeń"_cp;
+  catAllDlg_.HelpContext = 62520;
+  catAllDlg_.MaxDisplayTreeLevel = 3;
+  catAllDlg_.QKDBColumnsRecord = treeColumns_;
+  catAllDlg_.OnGetCatTreeFormClass = [](TCatDlgTreeList&, std::string& formClass) {
+    formClass = "TF_CatTreeExDatRoom";
+  };
+  TCat& cat = *catAll_;
+  cat.SetEditCatDlg(&catAllDlg_);
+  cat.SetViewCatDlg(&catAllDlg_);
+  cat.SetSelectCatDlg(&catAllDlg_);
+
+  // A room links the room record; a floor goes to the floors module.
+  cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
+    if (auto* room = dynamic_cast<TDatRoom*>(item)) {
+      records_->R_Data().LinkObject(room);
+      return;
+    }
+    records_->R_Data().LinkObject(nullptr);
+    if (TDM_DatFloor* floors = DM_DatFloor(); floors && item && item->GetTyp() == 0)
+      floors->CatItemSelChange(sender, item, takeData);
+  };
+  cat.OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item, TCustomCatItemForm0*& form) {
+    records_->R_Data().LinkObject(nullptr);
+    if (!item) {
+      form = nullptr;
+      return;
+    }
+    const uint32_t classId = item->GetRegistrationCode();
+    if (!form || form->Tag != classId) {
+      ICatItemForms* forms = CatModuleHooks().ItemForms;
+      form = forms ? forms->CreateItemForm(*item, sender, form, mode) : nullptr;
+      if (!form) return;
+    }
+    form->SetDisplayMode(mode);
+    form->Tag = classId;
+  };
+}
+
+void TDM_DatRoom::OpenRooms(const std::string& symbol, void* panel) {
+  TCat& cat = *catAll_;
+  cat.ViewEx = true;
+  cat.NewCatItemClassTypeId = TDatRoom::kClassKind;
+  cat.EditItemsInPanel(symbol, false, nullptr, panel, false);
+}
+
+void TDM_DatRoom::ShowRoomsWindow(void* panel, const TErrorItem* errorItem) {
+  TCatItem* part = errorItem && errorItem->ObjectRef >= 0 ? catAll_->FindById(errorItem->ObjectRef) : nullptr;
+  OpenRooms(part ? part->GetDisplaySymbol() : std::string(), panel);
+  if (auto* room = dynamic_cast<TDatRoom*>(part)) room->FocusErrorItem(const_cast<TErrorItem*>(errorItem));
+}
+
+}  // namespace hqz
