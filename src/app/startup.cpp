@@ -100,6 +100,7 @@
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
 #include "rooms/calc/calc_common.h"
+#include "rooms/gui/room_windows_startup.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
@@ -229,9 +230,11 @@ void StartParts() {
   StartScheduleForms();
   InstallItemErrListWindow();
   StartGlobalDataWindows();
+  StartRoomWindows();
 }
 
 void StopParts() {
+  StopRoomWindows();
   ResetDataWindowHooks();
   InstallItemErrListWindows(nullptr);
   StopScheduleForms();

@@ -45,9 +45,8 @@
 namespace hqz {
 namespace {
 
-// A window layer not in the program yet stands in through its hook: it
-// records what it was asked with, the panel as "container" (the data
-// container's), "none" or "?". The global data window is the program's.
+// The program's own windows throughout: the global data window, the
+// rooms window, the schedules and the materials in the data container.
 class DataWindows : public test::TStartedProgramTest {
  protected:
   DataWindows() : TStartedProgramTest("hqz_data_windows") {}
@@ -59,29 +58,14 @@ class DataWindows : public test::TStartedProgramTest {
     ASSERT_NE(main_, nullptr);
     main_->resize(1000, 700);
     main_->show();
-    TDataWindowHooks& hooks = DataWindowHooks();
-    if (!hooks.ShowRoomsWindow) StandIn(hooks.ShowRoomsWindow, "rooms");
     // The first paint starts a new project and opens the global data.
     main_->FormPaint();
     QApplication::processEvents();
-    shown_.clear();
-    shownFields_.clear();
   }
   void TearDown() override {
-    for (auto* hook : standIns_) *hook = nullptr;
     window_.reset();
     boxes_.reset();
     TStartedProgramTest::TearDown();
-  }
-
-  void StandIn(std::function<void(const TErrorItem*, void*)>& hook, const std::string& name) {
-    hook = [this, name](const TErrorItem* item, void* panel) {
-      const TF_MDIDataContainer* container = main_->DataContainer();
-      std::string where = !panel ? "none" : container && panel == container->Panel() ? "container" : "?";
-      shown_.push_back(name + " " + (item ? std::to_string(item->ErrorType) : "-") + " " + where);
-      if (item) shownFields_.push_back(item->FieldId);
-    };
-    standIns_.push_back(&hook);
   }
 
   void Run(const char* command) {
@@ -116,12 +100,7 @@ class DataWindows : public test::TStartedProgramTest {
   std::unique_ptr<TRecordingMessageBoxes> boxes_;
   std::unique_ptr<QWidget> window_;
   TF_Main* main_ = nullptr;
-  std::vector<std::function<void(const TErrorItem*, void*)>*> standIns_;
-  std::vector<std::string> shown_;
-  std::vector<int32_t> shownFields_;
 };
-
-using TLines = std::vector<std::string>;
 
 TEST_F(DataWindows, MissingGlobalDataRefuseTheRoomsWindowUntilTheyAreFilled) {
   // A new project with every global datum the rooms need but the two ground levels.
@@ -156,28 +135,30 @@ TEST_F(DataWindows, MissingGlobalDataRefuseTheRoomsWindowUntilTheyAreFilled) {
   EXPECT_EQ(boxes_->Calls[0].Flags & 0xF, static_cast<uint32_t>(mbYesNo));
   // No: the rooms stay refused, the data container that was to hold them
   // is closed and nothing else opens.
-  EXPECT_EQ(shown_, TLines{});
   EXPECT_EQ(main_->DataContainer(), nullptr);
+  EXPECT_EQ(GlobalDataWindow(), nullptr);
 
   // Yes opens the global data in the data container in place of the rooms.
   boxes_->Answer = idYes;
   boxes_->Clear();
   Run("act_DataRoom");
   EXPECT_EQ(boxes_->Calls.size(), 1u);
-  EXPECT_EQ(shown_, TLines{});
   EXPECT_NE(DockedGlobalData(), nullptr);
   EXPECT_EQ(ShownId(), kDataGlobal);
   EXPECT_TRUE(main_->Command("act_DataGlobal")->isChecked());
 
-  // Filled, the rooms window opens.
+  // Filled, the rooms window opens in the data container.
   global.PF_GroundLevel->SetAsFloat(120);
   global.PF_GroundWaterLevel->SetAsFloat(115);
   boxes_->Clear();
-  shown_.clear();
   Run("act_DataRoom");
   EXPECT_TRUE(boxes_->Calls.empty()) << boxes_->LastText();
-  EXPECT_EQ(shown_, (TLines{"rooms - container"}));
   EXPECT_EQ(ShownId(), kDataRooms);
+  EXPECT_NE(main_->DataContainer()->GetContainedWindow(), nullptr) << "the rooms window is in the container";
+  EXPECT_EQ(GlobalDataWindow(), nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(main_->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/data_windows_rooms.png"));
   EXPECT_TRUE(main_->Command("act_DataRoom")->isChecked());
 }
 
@@ -221,6 +202,13 @@ TEST_F(DataWindows, AChosenDiagnosticOpensTheWindowThatFixesIt) {
   EXPECT_EQ(ShownId(), kDataMaterials);
   EXPECT_EQ(main_->DataContainer()->windowTitle(), main_->Command("M_DataMat")->text().remove('&'));
   EXPECT_NE(main_->DataContainer()->GetContainedWindow(), nullptr);
+
+  // 190 while the global data lack what the rooms need: refused, and No leaves nothing open.
+  boxes_->Answer = idNo;
+  ChooseInDiagnostics(TErrorItem::CreateFull(190, -1, 0, 0, static_cast<int32_t>(MakeMessageId(6, 1125))));
+  EXPECT_EQ(boxes_->Calls.size(), 1u);
+  EXPECT_EQ(boxes_->Calls.back().Text.rfind(LoadStr(1159), 0), 0u);
+  EXPECT_EQ(main_->DataContainer(), nullptr);
 }
 
 TEST_F(DataWindows, TheClassicModeShowsTheGlobalDataOnTheirOwn) {
@@ -270,7 +258,7 @@ TEST_F(DataWindows, AVariableDiagnosticOpensItsVariablesWindow) {
   EXPECT_EQ(vars.Cats, (std::vector<const TVarCat*>{&common.VarTemp(), &common.VarDim(), &common.VarGlobal(),
                                                     &common.VarQpower()}));
   EXPECT_EQ(vars.Items, (std::vector<uint16_t>{105, 110, 115, 120}));
-  EXPECT_EQ(shown_, TLines{});
+  EXPECT_EQ(ShownId(), kDataGlobal) << "the data container keeps what it showed";
 }
 
 }  // namespace
