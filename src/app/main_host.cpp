@@ -18,6 +18,7 @@
 #include "core/gui/wait_cursor.h"
 #include "core/messages/message_box.h"
 #include "project/common/dat_common.h"
+#include "project/document/data_windows.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_boolean.h"
@@ -25,6 +26,7 @@
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/calc_window.h"
 #include "rooms/modules/dat_room_module.h"
+#include "shell/gui/actions.h"
 #include "shell/gui/base_form.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
@@ -100,9 +102,17 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     if (TDM_Res* results = DM_Res()) results->EnsureResultsLoaded(false);
   }
   TErrListData& DiagnosticsList() override { return Doc().ErrListData(); }
-  // No data window is built yet.
-  bool HasDataWindow(int32_t) override { return false; }
-  void OpenDataWindow(int32_t, QWidget*) override {}
+  bool HasDataWindow(int32_t id) override { return DM_Dat() && DataWindowAvailable(id); }
+  void OpenDataWindow(int32_t id, QWidget* panel) override {
+    switch (id) {
+      case kDataGlobal: Doc().OpenGlobalDataWindow("act_DataGlobal", nullptr, panel); break;
+      case kDataMaterials: Doc().OpenMaterialsWindow(nullptr, panel); break;
+      case kDataSchedules: Doc().OpenSchedulesWindow(nullptr, panel); break;
+      case kDataComponents: Doc().OpenBCWindow(nullptr, panel); break;
+      case kDataRooms: Doc().OpenRoomsWindow(nullptr, panel); break;
+      default: break;
+    }
+  }
   void LoadCatalogues() override { LoadProgramCatalogues(); }
   void StoreCatalogues() override { StoreProgramCatalogues(); }
   bool EndAfterBatch() override { return WithoutDisplay(); }
@@ -204,8 +214,14 @@ class TProgramMainWindow final : public TF_Main {
     Host().SetBars(bars_.get());
     if (DM_Dat()) DM_Dat()->SetUi(&Host());
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = [this] { HideResultContents(); };
+    FillDataWindowHooks();
   }
   ~TProgramMainWindow() override {
+    TDataWindowHooks& hooks = DataWindowHooks();
+    hooks.PressButton = nullptr;
+    hooks.DataContainerPanel = nullptr;
+    hooks.ClosePanelForm = nullptr;
+    hooks.RunCommand = nullptr;
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = nullptr;
     if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
     Host().SetBars(nullptr);
@@ -215,6 +231,42 @@ class TProgramMainWindow final : public TF_Main {
   }
 
  private:
+  // The document's data-window operations reach this window's data
+  // container and commands.
+  void FillDataWindowHooks() {
+    TDataWindowHooks& hooks = DataWindowHooks();
+    hooks.PressButton = [this](const char* button) {
+      if (TActionBase* command = Command(button); command && command->isCheckable()) command->setChecked(true);
+    };
+    hooks.DataContainerPanel = [this](int32_t id, const char* button, void*& panel) {
+      QWidget* widget = nullptr;
+      const bool answer = GetDataContainerPanel(id, button ? Command(button) : nullptr, widget);
+      panel = widget;
+      return answer;
+    };
+    // The data container goes at once, not on the next turn of the event
+    // loop: a window opened right after (Yes to the question) must get a
+    // container of its own, not the one about to be freed.
+    hooks.ClosePanelForm = [this](void* panel) {
+      for (QWidget* widget = static_cast<QWidget*>(panel); widget; widget = widget->parentWidget()) {
+        auto* form = qobject_cast<TdxBar_Form*>(widget);
+        if (!form) continue;
+        if (form != DataContainer()) {
+          form->CloseForm();
+        } else if (form->CloseForm()) {
+          if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+            delete frame;
+          else
+            delete form;
+        }
+        return;
+      }
+    };
+    hooks.RunCommand = [this](const char* name) {
+      if (TActionBase* command = Command(name)) command->ExecuteFor(nullptr);
+    };
+  }
+
   // The bars go before the window's tool bars and menus.
   std::unique_ptr<TMainWindowBars> bars_;
 };

@@ -60,6 +60,7 @@
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
+#include "project/document/data_windows.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
@@ -67,6 +68,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
+#include "project/gui/global/global_windows.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_climate.h"
@@ -98,6 +100,7 @@
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
 #include "rooms/calc/calc_common.h"
+#include "rooms/gui/room_windows_startup.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
@@ -106,6 +109,7 @@
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/dm_actions.h"
+#include "shell/gui/item_err_list.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 #include "shell/identity_lists.h"
@@ -224,9 +228,15 @@ void StartParts() {
   StartPeopleForms();
   StartPhysicsGui();
   StartScheduleForms();
+  InstallItemErrListWindow();
+  StartGlobalDataWindows();
+  StartRoomWindows();
 }
 
 void StopParts() {
+  StopRoomWindows();
+  ResetDataWindowHooks();
+  InstallItemErrListWindows(nullptr);
   StopScheduleForms();
   StopPhysicsGui();
   StopPeopleForms();
@@ -357,7 +367,17 @@ void MakeDataModules() {
   Step(
       "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
   Step(
-      "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
+      "TDM_DatSchedule",
+      [&] {
+        p.Schedules = std::make_unique<TDM_DatSchedule>();
+        DataWindowHooks().EditSchedules = [](const TErrorItem* item, void* panel) {
+          if (TDM_DatSchedule* schedules = DM_DatSchedule()) schedules->EditSchedulesInPanel({}, panel, item);
+        };
+      },
+      [&] {
+        DataWindowHooks().EditSchedules = nullptr;
+        p.Schedules.reset();
+      });
   Step(
       "TDM_ResCommon", [] { MakeResultModule<TDM_ResCommon>(&TResultModules::Common); },
       [] { FreeResultModule(&TResultModules::Common); });

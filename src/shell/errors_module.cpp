@@ -71,7 +71,7 @@ void TDM_Errors::UpdateErrorLevel() {
   errorLevel_->SetVisible(!IsNoValueInt(level));
 }
 
-void TDM_Errors::ShowItemErrList(TComponent* owner, TComponent* button) {
+void TDM_Errors::ShowItemErrList(void* owner, void* button) {
   if (!window_ && itemErrListWindows) window_ = itemErrListWindows->CreateItemErrList(owner, button);
   if (window_) window_->ShowInFront();
 }

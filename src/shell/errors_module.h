@@ -37,11 +37,11 @@ class IItemErrListWindow {
   ~IItemErrListWindow() = default;
 };
 
-// Makes the item error list window; the gui installs it.
+// Makes the item error list window; the gui installs it. Owner and button
+// are the gui's widgets (QWidget, QAbstractButton), each none allowed.
 class IItemErrListWindows {
  public:
-  // Owner (none allowed) and the button that opened it (none allowed).
-  virtual IItemErrListWindow* CreateItemErrList(TComponent* owner, TComponent* button) = 0;
+  virtual IItemErrListWindow* CreateItemErrList(void* owner, void* button) = 0;
 
  protected:
   ~IItemErrListWindows() = default;
@@ -65,8 +65,9 @@ class TDM_Errors : public TComponent {
   // value; nothing while the update lock is held.
   void UpdateErrorLevel();
 
-  // The window made once (Owner, the opening Button) and shown in front.
-  void ShowItemErrList(TComponent* owner, TComponent* button);
+  // The window made once (Owner, the opening Button: see
+  // IItemErrListWindows) and shown in front.
+  void ShowItemErrList(void* owner, void* button);
   // Frees the window when there is one.
   void CloseItemErrList();
   // The window went (it tells the module on its way out).

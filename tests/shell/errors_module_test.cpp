@@ -40,7 +40,7 @@ class TFakeWindow : public IItemErrListWindow {
 class TFakeWindows : public IItemErrListWindows {
  public:
   explicit TFakeWindows(TDM_Errors& module) : window(module) {}
-  IItemErrListWindow* CreateItemErrList(TComponent* o, TComponent* b) override {
+  IItemErrListWindow* CreateItemErrList(void* o, void* b) override {
     ++Created;
     owner = o;
     button = b;
@@ -48,7 +48,7 @@ class TFakeWindows : public IItemErrListWindows {
   }
   TFakeWindow window;
   int Created = 0;
-  TComponent *owner = nullptr, *button = nullptr;
+  void *owner = nullptr, *button = nullptr;
 };
 
 class ErrorsModuleTest : public TErrTest {
@@ -155,8 +155,8 @@ TEST_F(ErrorsModuleTest, TheWindowIsMadeOnceAndFreedOnClose) {
   module.ShowItemErrList(&owner, &button);
   module.ShowItemErrList(nullptr, nullptr);
   EXPECT_EQ(windows.Created, 1);
-  EXPECT_EQ(windows.owner, &owner);
-  EXPECT_EQ(windows.button, &button);
+  EXPECT_EQ(windows.owner, static_cast<void*>(&owner));
+  EXPECT_EQ(windows.button, static_cast<void*>(&button));
   EXPECT_EQ(windows.window.Shown, 2);
   EXPECT_EQ(module.ItemErrListWindow(), &windows.window);
 

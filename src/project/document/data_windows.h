@@ -28,17 +28,30 @@ struct TDataWindowHooks {
   std::function<bool(int32_t id, const char* button, void*& panel)> DataContainerPanel;
   // The form the panel lies in is closed (the rooms window refused to open).
   std::function<void(void* panel)> ClosePanelForm;
+  // The main window's command of that name runs ("act_DataGlobal").
+  std::function<void(const char* command)> RunCommand;
 
   // ---- the windows ----
   // The global data window, given the error item (none allowed) and shown
-  // or brought to front: in Panel, or modal without one.
+  // or brought to front: in Panel, or modal without one. With a panel the
+  // document keeps CheckSuspendCount raised around the call and checks all
+  // data after it; without one the window runs its own modal steps (the
+  // check of all data when it gets no item) and is freed when it closes.
   std::function<void(const TErrorItem* item, void* panel)> ShowGlobalDataWindow;
   // The rooms window and the components window of the room and component
   // modules, on the item when one is given.
   std::function<void(const TErrorItem* item, void* panel)> ShowRoomsWindow;
   std::function<void(const TErrorItem* item, void* panel)> ShowComponentsWindow;
+  // The project schedules edited in the panel, the schedule the item names
+  // focused (the schedules module sits above the document).
+  std::function<void(const TErrorItem* item, void* panel)> EditSchedules;
 };
 TDataWindowHooks& DataWindowHooks();
 void ResetDataWindowHooks();
+
+// The data window of a data container id (110 global data, 120 materials,
+// 130 schedules, 140 components, 150 rooms) is there to open: its layer
+// filled its hook (the materials: their module exists).
+bool DataWindowAvailable(int32_t containerId);
 
 }  // namespace hqz

@@ -114,6 +114,7 @@ void TDM_Dat::InitMembers() {
   errListData_ = CreateComponent<TErrListData>("ErrListData");
   errListData_->SetErrData(errFileData_);
   errListData_->OnShowError = [this](TErrListData& sender, TErrorItem& item) { ErrListDataShowError(sender, item); };
+  errListData_->OnRowEnter = [this](TErrListData& sender, TErrorItem& item) { ErrListDataRowEnter(sender, item); };
   recordsGroup_ = CreateComponent<TQKDBRecordsGroup>("RG_Data");
   errListPrint_ = {ToCp1250("Lista błędów"), errListData_};
 }
@@ -173,15 +174,18 @@ void TDM_Dat::DataModuleCreate() {
   if (TDM_Errors* errors = DM_Errors()) {
     // The item error list routes the errors that its checked object does not locate itself.
     errors->OnShowProjectError = [this](TErrListData& sender, TErrorItem& item) { ErrListDataShowError(sender, item); };
+    errors->OnProjectRowEnter = [this](TErrListData& sender, TErrorItem& item) { ErrListDataRowEnter(sender, item); };
     unhooks_.push_back([errors] {
-      if (DM_Errors() == errors) errors->OnShowProjectError = nullptr;
+      if (DM_Errors() != errors) return;
+      errors->OnShowProjectError = nullptr;
+      errors->OnProjectRowEnter = nullptr;
     });
   }
+  InstallErrorPlaces();
+  unhooks_.push_back([this] { RemoveErrorPlaces(); });
   BuildRecordsGroup();
   g_document = this;
 }
-
-void TDM_Dat::ErrListDataShowError(TErrListData&, TErrorItem& item) { ShowErrorPlace(item); }
 
 void TDM_Dat::DataModuleDestroy() { Modules().CatMaterials->ReleaseProjectItems(); }
 

@@ -21,6 +21,7 @@
 #include "core/stream/project_parts.h"
 #include "project/document/document_common.h"
 #include "project/document/document_ui.h"
+#include "project/document/error_routing.h"
 #include "project/document/part_directory.h"
 #include "project/stages/stage_fanouts.h"
 
@@ -155,9 +156,25 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void SaveConfig();
   void SaveErrListLayout();
 
+  // ---- the data windows (data_window_ops.cpp) ----
+  // Button: the main window's command set down; Item and Panel may be none
+  // (no panel: the window is shown on its own).
+  void OpenGlobalDataWindow(const char* button, const TErrorItem* item, void* panel);
+  // Refused while the global data the rooms (the components) need are
+  // missing: the list of them asks whether to open the global data.
+  void OpenRoomsWindow(const TErrorItem* item, void* panel);
+  void OpenBCWindow(const TErrorItem* item, void* panel);
+  void OpenMaterialsWindow(const TErrorItem* item, void* panel);
+  void OpenSchedulesWindow(const TErrorItem* item, void* panel);
   // The window that fixes the cause of an error item opens on its place
-  // (the diagnostics list's and the item error list's jump).
+  // (the diagnostics list's and the item error list's jump); the closing
+  // notes of a calculation lead nowhere.
   void ErrListDataShowError(TErrListData& sender, TErrorItem& item);
+  // Entering a row changes nothing.
+  void ErrListDataRowEnter(TErrListData& sender, TErrorItem& item);
+  // Types 138 and 280 to 284; 290 and 291.
+  static bool IsCertificateErrorType(const TErrorItem& item);
+  static bool IsHeatGainsErrorType(const TErrorItem& item);
   bool EditConfig();
   void RestoreConfigDefaults();
 
@@ -177,6 +194,12 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries& entries);
   void WriteProjectFile(TObjectStream& stream);
   void WriteResults(TObjectStream& stream);
+  // The error types of the routing table get their windows (ShowErrorPlace).
+  void InstallErrorPlaces();
+  void RemoveErrorPlaces();
+  // The global data the rooms (else the components) need, checked into the
+  // item list; false, after the question, when any is missing.
+  bool RequiredGlobalDataGiven(bool forRooms, void* panel);
 
   class TOwnCommonData;
   std::unique_ptr<TOwnCommonData> ownCommon_;
@@ -190,6 +213,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   TErrListPrintSource errListPrint_;
   TPartDirectory directory_;
   std::vector<std::function<void()>> unhooks_;
+  // One per error type of the routes, installed while the document is registered.
+  std::vector<std::unique_ptr<TDataErrorPlace>> errorPlaces_;
 };
 
 // The program's project document; null before its DataModuleCreate and after it goes.
