@@ -53,6 +53,8 @@ constexpr int32_t kQNormEN12831Value = 1;
 constexpr int kErrorRowTop = 4;
 // The container's buttons keep this much from the bottom and from the notebook.
 constexpr int kButtonMargin = 4, kButtonGap = 6;
+// The pages' area as designed, and the rows of the tabs and the buttons around it.
+constexpr int kPagesWidth = 675, kPagesHeight = 273, kTabRowHeight = 26, kButtonRowHeight = 33;
 
 // The tabs: caption "|" hint.
 constexpr TCpText kTabs[] = {
@@ -167,7 +169,7 @@ TF_DatGlobalContainer::TF_DatGlobalContainer(QWidget* parent)
   connect(Btn_Help(), &QPushButton::clicked, this, [this] { SB_HelpClick(); });
 
   setMinimumSize(555, 300);
-  resize(675, 273 + 26 + 33);
+  resize(kPagesWidth, kPagesHeight + kTabRowHeight + kButtonRowHeight);
   EnsureCertificatePage();
 }
 
@@ -179,7 +181,6 @@ TF_DatGlobalContainer::~TF_DatGlobalContainer() {
   ++CoreGlobals().DataVersion;
   // The pages go with the container.
   for (int32_t i = 0; i < WindowCount(); ++i) delete WindowAt(i);
-  if (certificate_ && !certificate_->parent()) delete certificate_.data();
 }
 
 void TF_DatGlobalContainer::SetErrorItem(const TErrorItem* item) {
