@@ -26,6 +26,7 @@
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/gui/energy/dat_eo_window.h"
+#include "project/gui/energy/field_controls_qt.h"
 #include "project/gui/energy/global_ecer_window.h"
 #include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_basic_page.h"
@@ -90,6 +91,14 @@ class TEnergyPage : public TGlobalDataPage {
  private:
   bool made_ = false;
 };
+
+// The field a control of the pages shows: the program's bound controls and
+// those of the energy-need window.
+const TCustomQKField* BoundFieldOf(QWidget& control) {
+  if (auto* bound = dynamic_cast<TFieldControlBase*>(&control)) return bound->BoundField();
+  if (auto* binding = dynamic_cast<TFieldBinding*>(&control)) return binding->Field();
+  return nullptr;
+}
 
 void LinkPageRecords(bool link) {
   if (TDM_DatEo* energy = DM_DatEo()) {
@@ -230,8 +239,7 @@ bool TF_DatGlobalContainer::FocusOwnControl(uint32_t fieldId) {
     TdxBar_Form* page = WindowAt(i);
     if (!page) continue;
     for (QWidget* control : page->findChildren<QWidget*>()) {
-      auto* bound = dynamic_cast<TFieldControlBase*>(control);
-      const TCustomQKField* field = bound ? bound->BoundField() : nullptr;
+      const TCustomQKField* field = BoundFieldOf(*control);
       if (!field || field->GetGlobalId() != fieldId || control->focusPolicy() == Qt::NoFocus) continue;
       if (TrySetFocus(control)) return true;
     }
