@@ -1,6 +1,7 @@
 // Opening the global data window with its five first pages (made, shown and
 // painted once) beside opening an empty base window of the same size, which
-// it should open within 20x of. The project has the modules the pages show:
+// it should open within 20x of, and each of its four own pages alone, each
+// within 10x of the empty window. The project has the modules the pages show:
 // the common and global data, the building, ventilation, energy-need and
 // component modules, and the document over them.
 #include <benchmark/benchmark.h>
@@ -26,7 +27,11 @@
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
+#include "project/gui/global/calc_param_page.h"
+#include "project/gui/global/global_basic_page.h"
 #include "project/gui/global/global_container.h"
+#include "project/gui/global/global_hqz_page.h"
+#include "project/gui/global/vent_page.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
@@ -117,5 +122,17 @@ void BM_GlobalContainerOpens(benchmark::State& state) {
       state, [] { return std::make_unique<TF_DatGlobalContainer>(); }, kWidth, kHeight);
 }
 BENCHMARK(BM_GlobalContainerOpens);
+
+template <class TPage>
+void BM_GlobalDataPageOpens(benchmark::State& state) {
+  bench::App();
+  TGlobalDataProject project;
+  bench::RunFirstPaint(
+      state, [] { return std::make_unique<TPage>(); }, kWidth, kHeight);
+}
+BENCHMARK(BM_GlobalDataPageOpens<TF_DatGlobalHQZ>);
+BENCHMARK(BM_GlobalDataPageOpens<TF_DatGlobalHQZBasicData>);
+BENCHMARK(BM_GlobalDataPageOpens<TF_DatVent>);
+BENCHMARK(BM_GlobalDataPageOpens<TF_DatCalcParam>);
 
 }  // namespace

@@ -72,7 +72,7 @@ TF_DatGlobalHQZBasicData::TF_DatGlobalHQZBasicData(QWidget* parent)
 QWidget* TF_DatGlobalHQZBasicData::NewAreasTable(TDM_DatGlobalHQZ& global) {
   auto* table = new QWidget;
   table->setObjectName(QStringLiteral("P_Areas"));
-  TFieldRows rows(*table, 0, 80, 70, 30);
+  TFieldRows rows(*table, 0, 80, 60, 30);
   rows.AddColumnCaptions({"L_Area", "L_UseArea", "L_Volume"},
                          {"Powierzchnia"_cp, "Powierzchnia użytkowa"_cp, "Kubatura"_cp});
   rows.Add({global.PF_Fheated, global.PF_BuildingFh_use, global.PF_Vheated}, "Ogrzewanie"_cp, "L_Heated");

@@ -26,6 +26,7 @@
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/gui/energy/dat_eo_window.h"
+#include "project/gui/energy/field_controls_qt.h"
 #include "project/gui/energy/global_ecer_window.h"
 #include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_basic_page.h"
@@ -53,6 +54,8 @@ constexpr int32_t kQNormEN12831Value = 1;
 constexpr int kErrorRowTop = 4;
 // The container's buttons keep this much from the bottom and from the notebook.
 constexpr int kButtonMargin = 4, kButtonGap = 6;
+// The pages' area as designed, and the rows of the tabs and the buttons around it.
+constexpr int kPagesWidth = 675, kPagesHeight = 273, kTabRowHeight = 26, kButtonRowHeight = 33;
 
 // The tabs: caption "|" hint.
 constexpr TCpText kTabs[] = {
@@ -88,6 +91,14 @@ class TEnergyPage : public TGlobalDataPage {
  private:
   bool made_ = false;
 };
+
+// The field a control of the pages shows: the program's bound controls and
+// those of the energy-need window.
+const TCustomQKField* BoundFieldOf(QWidget& control) {
+  if (auto* bound = dynamic_cast<TFieldControlBase*>(&control)) return bound->BoundField();
+  if (auto* binding = dynamic_cast<TFieldBinding*>(&control)) return binding->Field();
+  return nullptr;
+}
 
 void LinkPageRecords(bool link) {
   if (TDM_DatEo* energy = DM_DatEo()) {
@@ -167,7 +178,7 @@ TF_DatGlobalContainer::TF_DatGlobalContainer(QWidget* parent)
   connect(Btn_Help(), &QPushButton::clicked, this, [this] { SB_HelpClick(); });
 
   setMinimumSize(555, 300);
-  resize(675, 273 + 26 + 33);
+  resize(kPagesWidth, kPagesHeight + kTabRowHeight + kButtonRowHeight);
   EnsureCertificatePage();
 }
 
@@ -179,7 +190,6 @@ TF_DatGlobalContainer::~TF_DatGlobalContainer() {
   ++CoreGlobals().DataVersion;
   // The pages go with the container.
   for (int32_t i = 0; i < WindowCount(); ++i) delete WindowAt(i);
-  if (certificate_ && !certificate_->parent()) delete certificate_.data();
 }
 
 void TF_DatGlobalContainer::SetErrorItem(const TErrorItem* item) {
@@ -229,8 +239,7 @@ bool TF_DatGlobalContainer::FocusOwnControl(uint32_t fieldId) {
     TdxBar_Form* page = WindowAt(i);
     if (!page) continue;
     for (QWidget* control : page->findChildren<QWidget*>()) {
-      auto* bound = dynamic_cast<TFieldControlBase*>(control);
-      const TCustomQKField* field = bound ? bound->BoundField() : nullptr;
+      const TCustomQKField* field = BoundFieldOf(*control);
       if (!field || field->GetGlobalId() != fieldId || control->focusPolicy() == Qt::NoFocus) continue;
       if (TrySetFocus(control)) return true;
     }

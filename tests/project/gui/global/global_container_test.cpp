@@ -25,6 +25,7 @@
 #include "core/messages/message_ids.h"
 #include "global_window_fixture.h"
 #include "project/gui/energy/dat_eo_window.h"
+#include "project/gui/energy/field_controls_qt.h"
 #include "project/gui/energy/global_ecer_window.h"
 #include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_basic_page.h"
@@ -33,6 +34,7 @@
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "records/gui/controls/qk_controls.h"
 
 namespace hqz::test {
@@ -191,6 +193,12 @@ TEST_F(TGlobalContainerTest, AnErrorItemShowsItsPageAndField) {
   window->SetErrorItem(Item(130, global->PF_DefHS).get());
   EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabBasicData);
   EXPECT_EQ(window->focusWidget(), Child<TQKDBEdit>(*window->WindowAt(1), "ED_DefHS"));
+  ExpectPageOfTab(*window);
+
+  // A field of the seasonal energy: its page makes its window and shows it.
+  window->SetErrorItem(Item(135, energy->PF_MeteoStation).get());
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabEnergy);
+  EXPECT_EQ(window->focusWidget(), window->WindowAt(2)->findChild<TFieldLineEdit*>("PF_MeteoStation"));
   ExpectPageOfTab(*window);
 
   // A certificate type opens tab 5 and makes its page.

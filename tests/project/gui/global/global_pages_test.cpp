@@ -192,5 +192,29 @@ TEST_F(TGlobalPagesTest, TheCalculationPageShowsTheOptionsAndOpensTheWT2008Requi
   EXPECT_EQ(page->Btn_WT2008()->text(), QStringLiteral("Wymagania WT2008"));
 }
 
+// The norm shows the controls of its fields and hides the others'.
+TEST_F(TGlobalPagesTest, TheNormSwitchesTheBasicDataControlsOfItsFields) {
+  auto page = Show<TF_DatGlobalHQZBasicData>();
+  struct TCase {
+    const char* Control;
+    bool UnderEN12831;
+    bool UnderPNB03406;
+  };
+  const TCase cases[] = {
+      {"CB_DefUseType", false, true},      {"CB_DefStorey", false, true},      {"ED_DefCM", true, false},
+      {"CB_DefBuildingType", true, false}, {"CB_DefConstrType", true, false},  {"CB_DefTight", true, false},
+      {"ED_DefN50", true, false},          {"CB_ScreeningClass", true, false}, {"ED_DefHS", true, true},
+  };
+  for (const int32_t norm : {0, 1, 0}) {
+    DM_CatBC()->PF_QNorm->SetAsInteger(norm);
+    for (const TCase& c : cases) {
+      auto* control = Child<QWidget>(*page, c.Control);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(control->isVisible(), norm == 1 ? c.UnderEN12831 : c.UnderPNB03406) << c.Control << " norm " << norm;
+    }
+  }
+  Shoot(*page, "global_basic_page_pnb03406");
+}
+
 }  // namespace
 }  // namespace hqz::test

@@ -4,6 +4,7 @@
 // ventilation and energy-need modules, the document), the item
 // diagnostics, the settings stores in a folder of their own and the
 // shots' folder.
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -34,6 +35,8 @@ class TGlobalWindowTest : public TCalcProjectTest {
 
   // Window's picture saved as Name in the shots' folder.
   static void Shoot(QWidget& window, const char* name) {
+    // The scroll areas lay out their bars from the events the show posted.
+    QCoreApplication::processEvents();
     ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
     EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/" + name + ".png"));
   }
