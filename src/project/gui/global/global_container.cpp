@@ -333,7 +333,7 @@ void TF_DatGlobalContainer::Sbtn_ErrListClick() {
   TDM_Errors* errors = DM_Errors();
   if (!errors) return;
   if (sbtnErrList_->isChecked())
-    errors->ShowItemErrList(nullptr, nullptr);
+    errors->ShowItemErrList(nullptr, static_cast<QAbstractButton*>(sbtnErrList_));
   else
     errors->CloseItemErrList();
 }

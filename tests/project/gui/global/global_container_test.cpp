@@ -307,7 +307,11 @@ TEST_F(TGlobalContainerTest, TheErrorPanelShowsTheItemDiagnosticsAndItsButtonsOp
   // The toggle opens the item list window and closes it again.
   struct TWindows : IItemErrListWindows, IItemErrListWindow {
     int Made = 0, Shown = 0, Freed = 0;
-    IItemErrListWindow* CreateItemErrList(TComponent*, TComponent*) override { return ++Made, this; }
+    void* Button = nullptr;
+    IItemErrListWindow* CreateItemErrList(void*, void* button) override {
+      Button = button;
+      return ++Made, this;
+    }
     void ShowInFront() override { ++Shown; }
     void Free() override {
       ++Freed;
@@ -318,6 +322,7 @@ TEST_F(TGlobalContainerTest, TheErrorPanelShowsTheItemDiagnosticsAndItsButtonsOp
   window->Sbtn_ErrList()->click();
   EXPECT_EQ(lists.Made, 1);
   EXPECT_EQ(lists.Shown, 1);
+  EXPECT_EQ(lists.Button, static_cast<QAbstractButton*>(window->Sbtn_ErrList())) << "the window remembers its button";
   window->Sbtn_ErrList()->click();
   EXPECT_EQ(lists.Freed, 1);
   InstallItemErrListWindows(previous);
