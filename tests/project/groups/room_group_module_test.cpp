@@ -239,9 +239,12 @@ TEST_F(RoomGroupModule, BalanceRowsAreTheGroupsRoomsAndAFieldChangeRefreshesLigh
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told.back(), std::make_pair(true, kTabRefreshRepaint));
   EXPECT_EQ(RecordsGlobals().TabRefreshMode, 0);
-  // No group: no rows.
+  // No group: no rows; detaching the tables drops the balance's undo lists.
   Select(nullptr);
   EXPECT_EQ(module->TD_VBalance().GetCount(), 0);
+  module->DetachTables();
+  EXPECT_EQ(module->TD_VBalance().UndoList(), nullptr);
+  EXPECT_EQ(module->TD_VBalance().RedoList(), nullptr);
 }
 
 }  // namespace
