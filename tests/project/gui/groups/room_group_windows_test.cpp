@@ -6,6 +6,7 @@
 // tab.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -226,6 +227,13 @@ TEST_F(RoomGroupWindows, TheCertificatePageDocksTheWindowOfTheGroupsFunction) {
     EXPECT_EQ(dynamic_cast<TF_DatHeatGainsResid*>(form->ECerForm()->HeatGainsForm) != nullptr, !c.NonResidential);
     Shot(*form, c.Shot);
   }
+  // Choosing the function in the certificate record changes the window after the event.
+  EnergyRecords()->RoomGroupData().FindField("PF_ObjFunction")->SetAsInteger(2);
+  EXPECT_FALSE(form->ECerForm()->IsNonResidential());
+  QCoreApplication::processEvents();
+  ASSERT_NE(form->ECerForm(), nullptr);
+  EXPECT_TRUE(form->ECerForm()->IsNonResidential());
+  EXPECT_EQ(group->Certificate()->GetD_ObjFunction(), 2);
 }
 
 TEST_F(RoomGroupWindows, TheCertificateWindowsKeepTheirTabToAUsableOne) {
