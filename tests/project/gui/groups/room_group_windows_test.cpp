@@ -33,6 +33,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
+#include "project/gui/energy/ecer_window_seams.h"
 #include "project/gui/gains/heat_gains_editors.h"
 #include "project/gui/groups/room_group_ecer_windows.h"
 #include "project/gui/groups/room_group_item_form.h"
@@ -282,6 +283,15 @@ TEST_F(RoomGroupWindows, TheCertificateWindowsKeepTheirTabToAUsableOne) {
     window.reset();
     EXPECT_EQ(ConfigReadInteger(kECerBuildingItemKey, "TabIndex", 1, -1), c.Tab);
   }
+  // With a picture the clear button is enabled; both buttons go through the certificate seams.
+  int loaded = 0;
+  ECerWindowSeams().IsPictureEmpty = [](TCustomQKField&) { return false; };
+  ECerWindowSeams().LoadPicture = [&loaded](TCustomQKField& field) { loaded += field.Name() == "PF_ObjPicture"; };
+  TF_DatRoomGroupResidECer window;
+  EXPECT_TRUE(window.Sbtn_ClearObjPicture->isEnabled());
+  window.Sbtn_LoadObjPicture->click();
+  EXPECT_EQ(loaded, 1);
+  ResetECerWindowSeams();
 }
 
 }  // namespace
