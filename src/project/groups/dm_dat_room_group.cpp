@@ -120,6 +120,11 @@ void TDM_DatRoomGroup::Clear() {
   Cat().Clear();
 }
 
+void TDM_DatRoomGroup::DetachTables() {
+  balance_->SetUndoList(nullptr);
+  balance_->SetRedoList(nullptr);
+}
+
 TRoomGroupRecordsScope::TRoomGroupRecordsScope() : module_(DM_DatRoomGroup()) {
   if (module_) module_->PushRecords();
 }

@@ -120,6 +120,8 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // ---- stages ----
   // The records let go of the group they show and Cat is emptied.
   void Clear() override;
+  // The balance table drops its undo and redo lists.
+  void DetachTables() override;
 
  private:
   void BuildLookUps();

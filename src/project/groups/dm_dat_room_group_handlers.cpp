@@ -14,7 +14,6 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/heat_gains.h"
 #include "project/energy/dm_dat_ecer.h"
-#include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
@@ -77,23 +76,22 @@ void TDM_DatRoomGroup::LinkRelatedRecords(bool withEvents) {
       record.FastLinkObject(object);
   };
   if (const TDM_DatVent* vent = DM_DatVent()) link(vent->R_VBalance(), nullptr);
-  if (IItemRecordsStages* tools = ProjectModules().CoolingTools) tools->UnlinkItemRecords();
-  TDM_DatHeatGains* gains = DM_DatHeatGains();
-  if (gains) gains->UnlinkItemRecords();
+  for (IItemRecordsStages* items : {ProjectModules().CoolingTools, ProjectModules().HeatGains})
+    if (items) items->UnlinkItemRecords();
+  const THeatGainsHooks& gains = HeatGainsHooks();
   TQKDBRecord* ecer = RoomGroupHooks().ECerRecord ? RoomGroupHooks().ECerRecord() : nullptr;
   if (!group) {
     for (TQKDBRecord* record : {dataVent_, dataEo2025_, dataEo13790_}) link(*record, nullptr);
     if (ecer) link(*ecer, nullptr);
-    if (gains) link(gains->R_Data(), nullptr);
+    if (gains.LinkRecord) gains.LinkRecord(nullptr, withEvents);
   } else {
     link(*dataVent_, group->GetVentSystem());
     for (TQKDBRecord* record : {dataEo2025_, dataEo13790_}) link(*record, group->Eo());
     if (BuildPartMakeECer() && group->GetECer() && group->GetECer() == currentECer_) {
       if (ecer) link(*ecer, group->GetECer());
-      if (gains) {
-        if (!withEvents && group->HeatGains()) gains->SetShownFunctionValue(group->HeatGains()->GetDataFunction());
-        link(gains->R_Data(), group->HeatGains());
-      }
+      if (!withEvents && group->HeatGains() && gains.SetShownFunction)
+        gains.SetShownFunction(group->HeatGains()->GetDataFunction());
+      if (gains.LinkRecord) gains.LinkRecord(group->HeatGains(), withEvents);
     }
   }
   PF_DefHeatImpairmentChange();
@@ -125,7 +123,7 @@ void TDM_DatRoomGroup::RefreshViews() {
     for (TQKDBRecord* record : {dataEo2025_, dataEo13790_}) record->RefreshViews(-1, false);
   if (TQKDBRecord* ecer = RoomGroupHooks().ECerRecord ? RoomGroupHooks().ECerRecord() : nullptr)
     ecer->RefreshViews(-1, false);
-  if (TDM_DatHeatGains* gains = DM_DatHeatGains()) gains->RefreshViews();
+  if (const auto& refresh = HeatGainsHooks().RefreshViews) refresh();
 }
 
 void TDM_DatRoomGroup::RefreshBalance(bool refresh) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/text/cp1250_literal.h"
@@ -25,6 +26,8 @@
 #include "records/binding/field_control.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
 #include "records/fields/field_typed.h"
 #include "records/tables/db_tab_data.h"
 
@@ -239,9 +242,55 @@ TEST_F(RoomGroupModule, BalanceRowsAreTheGroupsRoomsAndAFieldChangeRefreshesLigh
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told.back(), std::make_pair(true, kTabRefreshRepaint));
   EXPECT_EQ(RecordsGlobals().TabRefreshMode, 0);
-  // No group: no rows.
+  // No group: no rows; detaching the tables drops the balance's undo lists.
   Select(nullptr);
   EXPECT_EQ(module->TD_VBalance().GetCount(), 0);
+  module->DetachTables();
+  EXPECT_EQ(module->TD_VBalance().UndoList(), nullptr);
+  EXPECT_EQ(module->TD_VBalance().RedoList(), nullptr);
+}
+
+TEST_F(RoomGroupModule, TheReheatFieldsShowWithASetBackUnderEN12831) {
+  TDatRoomGroup* group = AddGroup();
+  Select(group);
+  struct TCase {
+    int32_t Norm;
+    int32_t Impairment;
+    bool Fields, Label;
+  };
+  // The set-back's inputs and f_RH under EN 12831 only; a set-back chosen
+  // under PN-B-03406 shows the label that f_RH is not computed.
+  const TCase cases[] = {{1, 1, true, false}, {1, 0, false, false}, {0, 1, false, true}, {0, 0, false, false}};
+  for (const TCase& c : cases) {
+    DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
+    F("PF_DefHeatImpairment").SetAsInteger(c.Impairment);
+    for (const char* name : {"PF_DefHeatImpairmentdT", "PF_DefHeatingTime", "PF_Frh"})
+      EXPECT_EQ(F(name).GetVisible(), c.Fields) << name << " " << c.Norm << " " << c.Impairment;
+    EXPECT_EQ(F("PF_LFhrErr").GetVisible(), c.Label) << c.Norm << " " << c.Impairment;
+  }
+  EXPECT_EQ(F("PF_LFhrErr").GetCaption(), global->Global->PF_LFhrErr->GetCaption());
+}
+
+TEST_F(RoomGroupModule, FlatsWithChildrenShowTheirLightingAndTheRegulationOutdatesTheRoom) {
+  TDatRoomGroup* group = AddGroup();
+  Select(group);
+  for (const int32_t value : {1, 0, 1}) {
+    F("PF_FlatsWithChild").SetAsInteger(value);
+    EXPECT_EQ(F("PF_QlightChild").GetVisible(), value == 1) << value;
+  }
+  // The heat-supply regulation outdates the rooms window's room, when it has one.
+  bool room = false;
+  RoomGroupHooks().HasCurrentRoom = [&room] { return room; };
+  const auto raised = [&](bool hasRoom, int32_t type) {
+    room = hasRoom;
+    const auto before = CoreGlobals().DataVersion;
+    F("PF_DefQregType").SetAsInteger(type);
+    EXPECT_EQ(group->GetQregType(), type);
+    return CoreGlobals().DataVersion - before;
+  };
+  const auto without = raised(false, 1);
+  EXPECT_EQ(raised(true, 0), without + 1);
+  RoomGroupHooks().HasCurrentRoom = nullptr;
 }
 
 }  // namespace

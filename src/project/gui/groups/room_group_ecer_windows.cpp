@@ -20,6 +20,7 @@
 #include "energy/records/energy_records.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/gains/dm_dat_heat_gains.h"
+#include "project/gui/energy/ecer_window_seams.h"
 #include "project/gui/gains/field_grid.h"
 #include "project/gui/gains/heat_gains_editors.h"
 #include "records/binding/record.h"
@@ -41,10 +42,15 @@ QWidget* Page(TQKNotebook& notebook, const char* name) {
   return page;
 }
 
-// The system window a hook makes on Page; the page stays empty without one.
-void Embed(QWidget& page, const std::function<QWidget*(QWidget*)>& make) {
+// The window a seam makes on Page; the page stays empty without one.
+void Embed(QWidget& page, const std::function<QWidget*(QWidget&)>& make) {
   if (!make) return;
-  if (QWidget* window = make(&page)) page.layout()->addWidget(window);
+  if (QWidget* window = make(page)) page.layout()->addWidget(window);
+}
+
+TCustomQKField* ObjPicture() {
+  TEnergyRecords* records = EnergyRecords();
+  return records ? records->R_AllData().FindField("PF_ObjPicture") : nullptr;
 }
 
 // The global option that asks for the remarks page.
@@ -64,9 +70,9 @@ QToolButton* Button(QWidget* parent, const char* name, const std::string& hint =
 
 }  // namespace
 
-TRoomGroupECerPageHooks& RoomGroupECerPageHooks() {
-  static TRoomGroupECerPageHooks hooks;
-  return hooks;
+std::function<QWidget*(QWidget& page)>& RoomGroupLightingPage() {
+  static std::function<QWidget*(QWidget & page)> make;
+  return make;
 }
 
 TF_DatRoomGroupECer::TF_DatRoomGroupECer(bool nonResidential, QWidget* parent)
@@ -94,11 +100,11 @@ TF_DatRoomGroupECer::TF_DatRoomGroupECer(bool nonResidential, QWidget* parent)
   layout->addWidget(TabSetExt);
   layout->addWidget(Notebook, 1);
 
-  const TRoomGroupECerPageHooks& hooks = RoomGroupECerPageHooks();
+  const TECerWindowSeams& seams = ECerWindowSeams();
   BuildGeneralPage(*Page(*Notebook, "Page_General"));
   BuildHeatGainsPage(*Page(*Notebook, "Page_HeatGains"));
-  Embed(*Page(*Notebook, "Page_Heating"), hooks.Heating);
-  Embed(*Page(*Notebook, "Page_Ventilation"), hooks.Ventilation);
+  Embed(*Page(*Notebook, "Page_Heating"), seams.HeatingPage);
+  Embed(*Page(*Notebook, "Page_Ventilation"), seams.VentilationPage);
   QWidget* cooling = Page(*Notebook, "Page_Cooling");
   if (BuildPartHasCooling()) {
     if (TDM_DatEcerCSystem* module = DM_DatEcerCSystem()) {
@@ -109,9 +115,9 @@ TF_DatRoomGroupECer::TF_DatRoomGroupECer(bool nonResidential, QWidget* parent)
   } else {
     TabSetExt->Tabs().TabObjectAt(kTabCooling).SetVisible(false);
   }
-  Embed(*Page(*Notebook, "Page_HotWater"), hooks.HotWater);
-  if (nonResid_) Embed(*Page(*Notebook, "Page_Lighting"), hooks.Lighting);
-  Embed(*Page(*Notebook, "Page_Remarks"), hooks.Remarks);
+  Embed(*Page(*Notebook, "Page_HotWater"), seams.HotWaterPage);
+  if (nonResid_) Embed(*Page(*Notebook, "Page_Lighting"), RoomGroupLightingPage());
+  Embed(*Page(*Notebook, "Page_Remarks"), seams.RemarksPage);
   RefreshTabVisibility();
 
   // The stored tab goes to the tab set alone: it keeps to a usable tab (one
@@ -149,11 +155,13 @@ void TF_DatRoomGroupECer::BuildGeneralPage(QWidget& page) {
   page.layout()->addWidget(buttons);
   static_cast<QVBoxLayout*>(page.layout())->addStretch(1);
   connect(Sbtn_LoadObjPicture, &QToolButton::clicked, this, [this] {
-    if (const auto& load = RoomGroupECerPageHooks().LoadPicture) load();
+    if (TCustomQKField* picture = ObjPicture(); picture && ECerWindowSeams().LoadPicture)
+      ECerWindowSeams().LoadPicture(*picture);
     RefreshPictureButtons();
   });
   connect(Sbtn_ClearObjPicture, &QToolButton::clicked, this, [this] {
-    if (const auto& clear = RoomGroupECerPageHooks().ClearPicture) clear();
+    if (TCustomQKField* picture = ObjPicture(); picture && ECerWindowSeams().ClearPicture)
+      ECerWindowSeams().ClearPicture(*picture);
     RefreshPictureButtons();
   });
   connect(Btn_Calendar, &QToolButton::clicked, this, [] {
@@ -206,9 +214,10 @@ void TF_DatRoomGroupECer::TabSetExtChange(int32_t tab) {
 }
 
 void TF_DatRoomGroupECer::RefreshPictureButtons() {
-  const TRoomGroupECerPageHooks& hooks = RoomGroupECerPageHooks();
-  Sbtn_LoadObjPicture->setEnabled(static_cast<bool>(hooks.LoadPicture));
-  Sbtn_ClearObjPicture->setEnabled(hooks.ClearPicture && hooks.HasPicture && hooks.HasPicture());
+  const TECerWindowSeams& seams = ECerWindowSeams();
+  TCustomQKField* picture = ObjPicture();
+  const bool empty = !picture || (seams.IsPictureEmpty ? seams.IsPictureEmpty(*picture) : picture->IsEmpty());
+  Sbtn_ClearObjPicture->setEnabled(!empty);
 }
 
 void TF_DatRoomGroupECer::showEvent(QShowEvent* event) {

@@ -24,17 +24,11 @@ class TQKTabSetExt;
 // The key the certificate windows keep their tab under ("TabIndex", store 1).
 inline constexpr char kECerBuildingItemKey[] = "ECerBuildingItem";
 
-// The system pages whose windows come with the certificate systems: each
-// makes its window on the page given (owned by it); none leaves the page
-// empty.
-struct TRoomGroupECerPageHooks {
-  std::function<QWidget*(QWidget*page)> Heating, Ventilation, HotWater, Lighting, Remarks;
-  // The object picture of the group's certificate, through the global
-  // certificate module; none: the picture buttons stay disabled.
-  std::function<bool()> HasPicture;
-  std::function<void()> LoadPicture, ClearPicture;
-};
-TRoomGroupECerPageHooks& RoomGroupECerPageHooks();
+// The system pages, the remarks page and the object picture go through the
+// certificate windows' seams (ECerWindowSeams()); the lighting-system page
+// of the non-residential window, which the building's windows lack, is
+// made here into its page (none leaves it empty).
+std::function<QWidget*(QWidget& page)>& RoomGroupLightingPage();
 
 class TF_DatRoomGroupECer : public TdxBar_Form {
   Q_OBJECT

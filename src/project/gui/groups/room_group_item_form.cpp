@@ -13,7 +13,9 @@
 
 #include "catalog/gui/forms/cat_item_form_factory.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/db_panels.h"
 #include "controls/gui/pages/notebook.h"
+#include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tab_object.h"
 #include "core/base/core_globals.h"
@@ -136,6 +138,13 @@ TF_DatRoomGroupItem::TF_DatRoomGroupItem(QWidget* parent, TCustomCat* cat, TDM_D
   ED_Symbol = AddFieldRow<TQKDBEdit>(*namesGrid, module.Field("PF_Symbol"), "ED_Symbol");
   ED_Description = AddFieldRow<TQKDBEdit>(*namesGrid, module.Field("PF_Description"), "ED_Description");
   headRow->addWidget(names, 1);
+  P_Error = new TQKDBPanel(head);
+  P_Error->setObjectName("P_Error");
+  P_Error->setFixedSize(220, 18);
+  P_Error->SetFieldColor(true);
+  if (TDM_Errors* errors = DM_Errors()) P_Error->SetQKField(&errors->PF_ErrorLevel());
+  P_Error->installEventFilter(this);
+  headRow->addWidget(P_Error, 0, Qt::AlignTop);
   Sbtn_ErrList = new QToolButton(head);
   Sbtn_ErrList->setObjectName("Sbtn_ErrList");
   Sbtn_ErrList->setCheckable(true);
@@ -195,6 +204,17 @@ TF_DatRoomGroupItem::TF_DatRoomGroupItem(QWidget* parent, TCustomCat* cat, TDM_D
   QKTabSetV->installEventFilter(this);
   module_.OnBalanceLabel = [this](bool shown) { L_VBalance->setVisible(shown); };
   L_VBalance->setVisible(module_.BalanceLabelShown());
+  if (const auto& record = RoomGroupHooks().ECerRecord)
+    if (TQKDBRecord* ecer = record()) {
+      // After the event: the combo box that chose the function may sit in the window that goes.
+      watches_.push_back(std::make_unique<TFieldWatch>(ecer->FindField("PF_ObjFunction"), [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateECerPage(); }, Qt::QueuedConnection);
+      }));
+      watches_.push_back(std::make_unique<TFieldWatch>(ecer->FindField("PF_ObjMakeECer"), [this] {
+        if (ecer_) ecer_->RefreshTabVisibility();
+      }));
+    }
   UpdateECerPage();
   resize(760, 620);
 }
@@ -285,6 +305,10 @@ void TF_DatRoomGroupItem::ApplyStoredTabs() {
 }
 
 bool TF_DatRoomGroupItem::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched == P_Error) {
+    (new TF_ErrorListPullDown(P_Error))->show();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && (watched == QKTabSet || watched == QKTabSetV)) {
     auto* tabSet = static_cast<TQKTabSetExt*>(watched);
     const int32_t position = tabSet->TabAtPos(static_cast<QMouseEvent*>(event)->position().toPoint());

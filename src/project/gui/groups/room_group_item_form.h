@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "catalog/gui/forms/cat_item_form.h"
 
@@ -19,6 +21,8 @@ namespace hqz {
 
 class TDBTabData;
 class TDM_DatRoomGroup;
+class TFieldWatch;
+class TQKDBPanel;
 class TF_DatRoomGroupECer;
 class TQKDBEdit;
 class TQKNotebook;
@@ -52,6 +56,8 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   TTab *Tab_VBalance, *Tab_VBalanceECer;
   QWidget *P_Eo, *P_EcerDockPlace;
   QToolButton *Sbtn_ErrList, *SB_Help;
+  // The error level of the current item; a click pulls the error list down.
+  TQKDBPanel* P_Error;
   QLabel* L_VBalance;
   // The certificate window in the dock; none until the page is shown.
   TF_DatRoomGroupECer* ECerForm() const { return ecer_; }
@@ -72,6 +78,8 @@ class TF_DatRoomGroupItem : public TCatItemForm {
 
   TDM_DatRoomGroup& module_;
   TF_DatRoomGroupECer* ecer_ = nullptr;
+  // The certificate's function and making choice change the dock's window.
+  std::vector<std::unique_ptr<TFieldWatch>> watches_;
 };
 
 // Registers the window by the room group's class with the item-form factory.

@@ -6,6 +6,7 @@
 // tab.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
+#include "project/gui/energy/ecer_window_seams.h"
 #include "project/gui/gains/heat_gains_editors.h"
 #include "project/gui/groups/room_group_ecer_windows.h"
 #include "project/gui/groups/room_group_item_form.h"
@@ -226,6 +228,13 @@ TEST_F(RoomGroupWindows, TheCertificatePageDocksTheWindowOfTheGroupsFunction) {
     EXPECT_EQ(dynamic_cast<TF_DatHeatGainsResid*>(form->ECerForm()->HeatGainsForm) != nullptr, !c.NonResidential);
     Shot(*form, c.Shot);
   }
+  // Choosing the function in the certificate record changes the window after the event.
+  EnergyRecords()->RoomGroupData().FindField("PF_ObjFunction")->SetAsInteger(2);
+  EXPECT_FALSE(form->ECerForm()->IsNonResidential());
+  QCoreApplication::processEvents();
+  ASSERT_NE(form->ECerForm(), nullptr);
+  EXPECT_TRUE(form->ECerForm()->IsNonResidential());
+  EXPECT_EQ(group->Certificate()->GetD_ObjFunction(), 2);
 }
 
 TEST_F(RoomGroupWindows, TheCertificateWindowsKeepTheirTabToAUsableOne) {
@@ -274,6 +283,15 @@ TEST_F(RoomGroupWindows, TheCertificateWindowsKeepTheirTabToAUsableOne) {
     window.reset();
     EXPECT_EQ(ConfigReadInteger(kECerBuildingItemKey, "TabIndex", 1, -1), c.Tab);
   }
+  // With a picture the clear button is enabled; both buttons go through the certificate seams.
+  int loaded = 0;
+  ECerWindowSeams().IsPictureEmpty = [](TCustomQKField&) { return false; };
+  ECerWindowSeams().LoadPicture = [&loaded](TCustomQKField& field) { loaded += field.Name() == "PF_ObjPicture"; };
+  TF_DatRoomGroupResidECer window;
+  EXPECT_TRUE(window.Sbtn_ClearObjPicture->isEnabled());
+  window.Sbtn_LoadObjPicture->click();
+  EXPECT_EQ(loaded, 1);
+  ResetECerWindowSeams();
 }
 
 }  // namespace
