@@ -24,6 +24,8 @@
 #include "project/gui/energy/ecer_window_fixture.h"
 #include "records/binding/field.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
 
 namespace hqz::test {
 namespace {
@@ -153,6 +155,42 @@ TEST_F(TGlobalECerWindow, TheCoolingRefreshReachesTheResidentialWindow) {
   window.RefreshCoolingPage();
   EXPECT_NE(window.ResidWindow()->CoolingWindow(), nullptr);
   EXPECT_TRUE(window.ResidWindow()->TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
+}
+
+// The building's and the rooms' functions list the residential and the
+// non-residential function of the functions look-up.
+TEST_F(TGlobalECerWindow, TheFunctionLookUpsListTheirTwoFunctions) {
+  TCustomQKField* const fields[] = {GlobalECerField("PF_BuildingFunction"),
+                                    EnergyRecords()->RoomData().FindField("PF_RoomFunction")};
+  for (TCustomQKField* field : fields) {
+    ASSERT_NE(field, nullptr);
+    TCustomLookUp* lookUp = field->GetLookUp();
+    ASSERT_NE(lookUp, nullptr) << field->Name();
+    ASSERT_EQ(lookUp->Count(), 2) << field->Name();
+    EXPECT_EQ(lookUp->Items(0)->GetCaption(), std::string("Mieszkalna"_cp)) << field->Name();
+    EXPECT_EQ(lookUp->Items(1)->GetCaption(), std::string("Użytkowa"_cp)) << field->Name();
+  }
+}
+
+// Choosing a function in its combo shows its page.
+TEST_F(TGlobalECerWindow, ChoosingAFunctionInItsComboShowsItsPage) {
+  SetFunction(TF_DatGlobalECer::kFunctionResidential);
+  TF_DatGlobalECer window;
+  window.show();
+  ASSERT_NE(window.ResidWindow(), nullptr);
+  EXPECT_EQ(window.CB_BuildingFunction->Count(), 2);
+  EXPECT_EQ(GlobalECerField("PF_BuildingFunction")->GetDisplayText(), std::string("Mieszkalna"_cp));
+  const auto choose = [&window](int index) {
+    window.CB_BuildingFunction->setCurrentIndex(index);
+    emit window.CB_BuildingFunction->activated(index);
+  };
+  choose(1);
+  EXPECT_EQ(GlobalECerField("PF_BuildingFunction")->GetAsInteger(), 2);
+  EXPECT_EQ(window.Notebook->currentIndex(), TF_DatGlobalECer::kPageNonResid);
+  EXPECT_EQ(window.ResidWindow(), nullptr);
+  choose(0);
+  EXPECT_EQ(window.Notebook->currentIndex(), TF_DatGlobalECer::kPageResid);
+  EXPECT_NE(window.ResidWindow(), nullptr);
 }
 
 }  // namespace
