@@ -76,7 +76,6 @@ TEST_F(StartupGroups, EveryMemberNameOfAModuleTheProgramMakesResolves) {
                                               "DM_DatRoomGroup.PFL_Recup",
                                               "DM_DatRoomGroup.PFL_Tv",
                                               "DM_DatRoomGroup.PFL_VB",
-                                              "DM_DatRoomGroup.PF_LFhrErr",
                                               "DM_DatBuildingZone.PF_Tv",
                                               "DM_DatBuildingZone.PF_VeminShare",
                                               "DM_DatBuildingZone.PF_Vinf",

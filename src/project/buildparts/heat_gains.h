@@ -74,6 +74,12 @@ struct THeatGainsHooks {
   std::function<bool(TDatHeatGains&)> CheckRecords;
   std::function<void(TDatObject&)> EvaluateFormulas;
   std::function<bool(TDatHeatGains&, const TErrorItem&)> FocusField;
+  // The module's record links the gains (none: unlinks), with or without
+  // its link events; the function it shows; its views refreshed. Without
+  // the module nothing happens.
+  std::function<void(TDatHeatGains* gains, bool withEvents)> LinkRecord;
+  std::function<void(int32_t function)> SetShownFunction;
+  std::function<void()> RefreshViews;
 };
 THeatGainsHooks& HeatGainsHooks();
 

@@ -49,6 +49,14 @@ TDM_DatHeatGains::TDM_DatHeatGains() : slot_(ProjectModules().HeatGains, *this) 
   hooks.CheckRecords = [this](TDatHeatGains& gains) { return CheckGains(gains); };
   hooks.EvaluateFormulas = [this](TDatObject& object) { EvaluateFormulas(object); };
   hooks.FocusField = [this](TDatHeatGains& gains, const TErrorItem& item) { return FocusField(gains, item); };
+  hooks.LinkRecord = [this](TDatHeatGains* gains, bool withEvents) {
+    if (withEvents)
+      LinkGains(gains);
+    else
+      LinkGainsQuiet(gains);
+  };
+  hooks.SetShownFunction = [this](int32_t function) { SetShownFunctionValue(function); };
+  hooks.RefreshViews = [this] { RefreshViews(); };
   DataModuleCreate();
 }
 

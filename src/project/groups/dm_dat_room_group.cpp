@@ -3,11 +3,13 @@
 #include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/objects/streamable.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/groups/room_group.h"
 #include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/tables/db_tab_data.h"
 #include "shell/errors_module.h"
 
 namespace hqz {
@@ -21,8 +23,6 @@ TDM_DatRoomGroup* g_module = nullptr;  // not owned
 // CalcPhase while a calculation run is in progress.
 constexpr int32_t kCalcRunning = 1;
 
-bool CalculationRunning() { return CoreGlobals().CalcPhase == kCalcRunning; }
-
 constexpr TBuildPartCatTexts kGroupCat = {.Caption = "Grupy pomieszczeń"_cp,
                                           .OpenTitle = "Otwórz grupy pomieszczeń"_cp,
                                           .StoreTitle = "Zachowaj grupy pomieszczeń"_cp,
@@ -35,6 +35,13 @@ constexpr TBuildPartCatTexts kGroupCat = {.Caption = "Grupy pomieszczeń"_cp,
 
 TDM_DatRoomGroup* DM_DatRoomGroup() { return g_module; }
 
+TRoomGroupHooks& RoomGroupHooks() {
+  static TRoomGroupHooks hooks;
+  return hooks;
+}
+
+bool TDM_DatRoomGroup::CalculationRunning() { return CoreGlobals().CalcPhase == kCalcRunning; }
+
 TDM_DatRoomGroup::TDM_DatRoomGroup() : slot_(ProjectModules().Groups, *this) {
   SetName("DM_DatRoomGroup");
   catalogue_ = std::make_unique<TBuildPartCatalogue>(*this, kGroupCat,
@@ -42,6 +49,8 @@ TDM_DatRoomGroup::TDM_DatRoomGroup() : slot_(ProjectModules().Groups, *this) {
   LUp_Types = &catalogue_->Types();
   BuildLookUps();
   BuildRecords();
+  BuildBalance();
+  BuildHandlers();
   g_module = this;
 }
 
@@ -58,11 +67,7 @@ TCustomQKField* TDM_DatRoomGroup::Field(const std::string& name) const {
 
 TDatRoomGroup* TDM_DatRoomGroup::GetCurrentGroup() const { return ClassCast<TDatRoomGroup>(data_->LinkedObject()); }
 
-void TDM_DatRoomGroup::LinkGroup(TDatRoomGroup* group) {
-  data_->LinkObject(group);
-  dataVent_->LinkObject(group ? group->GetVentSystem() : nullptr);
-  for (TQKDBRecord* record : {dataEo2025_, dataEo13790_}) record->LinkObject(group ? group->Eo() : nullptr);
-}
+void TDM_DatRoomGroup::LinkGroup(TDatRoomGroup* group) { data_->LinkObject(group); }
 
 void TDM_DatRoomGroup::PushRecords() {
   for (TQKDBRecord* record : {data_, dataVent_, dataEo2025_, dataEo13790_}) record->PushLinkedObject();
@@ -76,7 +81,9 @@ void TDM_DatRoomGroup::CheckCurrent() {
   TDatRoomGroup* group = GetCurrentGroup();
   if (!group || InUse()) return;
   const TRoomGroupRecordsScope records;
+  TFinally refresh([] { UpdateItemErrorLevel(); });
   const TCatModuleBusy busy(*this);
+  AllControlsAccept(false);
   if (TDM_Errors* errors = DM_Errors()) errors->ItemErrData().CheckObject(group, true);
 }
 
@@ -90,8 +97,14 @@ void TDM_DatRoomGroup::RecalcCurrent() {
   TDatRoomGroup* group = GetCurrentGroup();
   if (!group || InUse() || CalculationRunning()) return;
   TFinally refresh([&] {
-    if (TDM_Errors* errors = DM_Errors()) errors->UpdateErrorLevel();
-    for (TQKDBRecord* record : {data_, dataVent_, dataEo2025_, dataEo13790_}) record->RefreshViews(-1, false);
+    UpdateItemErrorLevel();
+    if (BuildPartIsEN12831()) {
+      RefreshBalance(true);
+      balance_->InvalidateViews();
+      balanceLabelShown_ = balance_->GetCount() > 0;
+      if (OnBalanceLabel) OnBalanceLabel(balanceLabelShown_);
+    }
+    RefreshViews();
   });
   group->NotifyChanged();
   CheckCurrent();
@@ -105,6 +118,11 @@ std::unique_ptr<TDatRoomGroup> TDM_DatRoomGroup::CatGetNewItem() { return std::m
 void TDM_DatRoomGroup::Clear() {
   LinkGroup(nullptr);
   Cat().Clear();
+}
+
+void TDM_DatRoomGroup::DetachTables() {
+  balance_->SetUndoList(nullptr);
+  balance_->SetRedoList(nullptr);
 }
 
 TRoomGroupRecordsScope::TRoomGroupRecordsScope() : module_(DM_DatRoomGroup()) {

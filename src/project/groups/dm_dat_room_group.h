@@ -22,6 +22,7 @@ namespace hqz {
 class TCat;
 class TCatItem;
 class TCatTypesLookUp;
+class TCustom0DatECer;
 class TCustomCat;
 class TCustomQKField;
 class TDatRoomGroup;
@@ -29,6 +30,17 @@ class TDBTabData;
 class TLookUp;
 class TQKDBRecord;
 class TStreamableObject;
+
+// What the room-group module asks of the modules above the project engine;
+// they install the answers while they exist.
+struct TRoomGroupHooks {
+  // The rooms window works on a room now.
+  std::function<bool()> HasCurrentRoom;
+  // The certificate module's record of a room group's certificate object
+  // (none while that module does not exist).
+  std::function<TQKDBRecord*()> ECerRecord;
+};
+TRoomGroupHooks& RoomGroupHooks();
 
 class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   HQZ_CLASS(TDM_DatRoomGroup)
@@ -88,17 +100,28 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // Mode 2: Result := the controls accept; mode 1: refused input ends with
   // Result false; modes 0 and 1: the records take the controls' input.
   void CatGetDataFromControls(TCatItem* item, bool& result, bool& modified, int32_t validateMode, bool showErrMsg);
-  // Called after the current group is made current (the open catalogue
-  // window's selection callback, the item window's certificate page).
-  std::function<void()> OnItemSelected;
-  // The balance label shows (the balance table has rows).
+  // The balance label shows (the balance table had rows at the last
+  // recalculation); the window that has the label is told.
   bool BalanceLabelShown() const { return balanceLabelShown_; }
+  std::function<void(bool shown)> OnBalanceLabel;
+  // The certificate object the group windows show: the current group's.
+  TCustom0DatECer* CurrentECer() const { return currentECer_; }
+  // The entry checks of the usable areas (texts 1880 and 1885); they run
+  // with the certificate switch only.
+  void PF_Fh_useCheckText(TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
+                          uint8_t& result, bool& useDefaultProc);
+  void PF_F_useCheckText(TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
+                         uint8_t& result, bool& useDefaultProc);
+  // Shows the reheat factor's fields and label for the current group.
+  void PF_FrhCalculate(TCustomQKField& sender, double& value);
   // A new group for the list of all parts.
   static std::unique_ptr<TDatRoomGroup> CatGetNewItem();
 
   // ---- stages ----
   // The records let go of the group they show and Cat is emptied.
   void Clear() override;
+  // The balance table drops its undo and redo lists.
+  void DetachTables() override;
 
  private:
   void BuildLookUps();
@@ -106,7 +129,7 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   void BuildHandlers();
   void BuildBalance();
   void UpdateFrhVisibility();
-  void UpdateChildLightVisibility();
+  static bool CalculationRunning();
   // The field handlers.
   void OnChangeCheckCurrentItem();
   void PF_BuildingTypeChange();
@@ -115,15 +138,20 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   void PF_DefCmChange();
   void PF_DefHeatImpairmentChange();
   void PF_DefQregTypeChange();
-  void PF_ZTypeChange();
+  void PF_ZTypeChange(TCustomQKField& sender);
+  void PF_FlatsWithChildChange();
   void PF_ShowAllSystemsDataChange();
-  void LinkRelatedRecords(TDatRoomGroup* group, bool withEvents);
+  void PF_NRes2Change();
+  // R_Data's link events: the other records follow the group linked (with
+  // or without their events).
+  void LinkRelatedRecords(bool withEvents);
 
   std::unique_ptr<TBuildPartCatalogue> catalogue_;
   TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr, *dataEo2025_ = nullptr,
               *dataEo13790_ = nullptr;  // owned as components
   TDBTabData* balance_ = nullptr;       // owned as a component
   bool balanceLabelShown_ = false;
+  TCustom0DatECer* currentECer_ = nullptr;  // the current group's
   TProjectModuleSlot<IProjectStages> slot_;
 };
 

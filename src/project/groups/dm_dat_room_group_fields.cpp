@@ -25,13 +25,27 @@ using G = TDM_DatGlobalHQZ;
 using K = TFieldKind;
 using V = TFieldVars;
 
+// What a change of a field runs (the fields with rules of their own get
+// their handlers in BuildHandlers).
+constexpr uint8_t kCheck = 1, kRecalc = 2;
+
+TCustomLookUp* Shadings() {
+  const TDM_DatVent* vent = DM_DatVent();
+  return vent ? vent->LUo_Z : nullptr;
+}
+TCustomLookUp* FrontShields() {
+  const TDM_DatVent* vent = DM_DatVent();
+  return vent ? vent->LUp_FrontShieldType : nullptr;
+}
+
 constexpr TFieldDef kData[] = {
     {.Name = "PF_Symbol",
      .Kind = K::String,
      .Value = "Symbol",
      .Caption = "Symbol"_cp,
      .Flags = kFieldUpperCase,
-     .MaxLength = TDatRoomGroup::kTreeSymbolLength},
+     .MaxLength = TDatRoomGroup::kTreeSymbolLength,
+     .Change = kCheck},
     {.Name = "PF_Ti", .Kind = K::Float, .Value = "TihmH", .Units = "°C"_cp, .Decimals = 1, .Flags = kFieldResult},
     {.Name = "PF_LikeItemDisplaySymbol",
      .Kind = K::String,
@@ -82,25 +96,38 @@ constexpr TFieldDef kData[] = {
      .Max = 2000,
      .Decimals = 2,
      .Vars = V::Global},
-    {.Name = "PF_C_CM", .Kind = K::Float, .Value = "C_CmAH", .Units = "kJ/(K·m²)"_cp, .Decimals = 2, .Flags = kFieldResult},
-    {.Name = "PF_ScheduleH", .Kind = K::String, .Value = "D_ScheduleH", .Default = "ScheduleH", .MaxLength = 20},
+    {.Name = "PF_C_CM",
+     .Kind = K::Float,
+     .Value = "C_CmAH",
+     .Units = "kJ/(K·m²)"_cp,
+     .Decimals = 2,
+     .Flags = kFieldResult},
+    {.Name = "PF_ScheduleH",
+     .Kind = K::String,
+     .Value = "D_ScheduleH",
+     .Default = "ScheduleH",
+     .MaxLength = 20,
+     .Change = kCheck},
     // Kept by the part's own record.
     {.Name = "PF_ScheduleC",
      .Kind = K::String,
      .Value = "D_ScheduleC",
      .Default = "ScheduleC",
      .Flags = kFieldNotStored,
-     .MaxLength = 20},
+     .MaxLength = 20,
+     .Change = kCheck},
     {.Name = "PF_DefHeatingType",
      .Kind = K::LookUp,
      .Value = "D_HeatingType",
      .Default = "HeatingType",
-     .LookUp = GlobalLookUp<&G::LUp_HeatingType>},
+     .LookUp = GlobalLookUp<&G::LUp_HeatingType>,
+     .Change = kRecalc},
     {.Name = "PF_DefCoolingType",
      .Kind = K::LookUp,
      .Value = "D_CoolingType",
      .Default = "CoolingType",
-     .LookUp = GlobalLookUp<&G::LUp_CoolingType>},
+     .LookUp = GlobalLookUp<&G::LUp_CoolingType>,
+     .Change = kRecalc},
     {.Name = "PF_DefHeatImpairment",
      .Kind = K::LookUp,
      .Value = "D_HeatImpairment",
@@ -135,6 +162,7 @@ constexpr TFieldDef kData[] = {
      .Units = "W/m²"_cp,
      .Decimals = 1,
      .Flags = kFieldNotStored | kFieldHidden},
+    {.Name = "PF_LFhrErr", .Kind = K::Label, .Flags = kFieldHidden},
     {.Name = "PF_DefQregType",
      .Kind = K::LookUp,
      .Value = "D_QregType",
@@ -145,18 +173,26 @@ constexpr TFieldDef kData[] = {
      .Kind = K::LookUp,
      .Value = "D_UseType",
      .Default = "UseType",
-     .LookUp = GlobalLookUp<&G::LUp_GlobalUseType>},
+     .LookUp = GlobalLookUp<&G::LUp_GlobalUseType>,
+     .Change = kRecalc},
     // The sums show the children's values, or the group's own while its text is typed.
     {.Name = "PF_Fh",
      .Kind = K::Float,
      .Value = "D_Fh",
      .Default = "C_Fh",
      .Formula = "D_ForFh",
+     .Caption = "F!-h"_cp,
      .Units = "m!+2"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
+     .Flags = kFieldResult,
+     .Change = kRecalc},
+    {.Name = "PF_FlatAf",
+     .Kind = K::Float,
+     .Value = "FlatAf",
+     .Units = "m!+2"_cp,
+     .Decimals = 2,
      .Flags = kFieldResult},
-    {.Name = "PF_FlatAf", .Kind = K::Float, .Value = "FlatAf", .Units = "m!+2"_cp, .Decimals = 2, .Flags = kFieldResult},
     {.Name = "PF_Fc",
      .Kind = K::Float,
      .Value = "D_Fc",
@@ -165,7 +201,8 @@ constexpr TFieldDef kData[] = {
      .Units = "m!+2"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldResult},
+     .Flags = kFieldResult,
+     .Change = kRecalc},
     {.Name = "PF_F",
      .Kind = K::Float,
      .Value = "D_F",
@@ -174,7 +211,8 @@ constexpr TFieldDef kData[] = {
      .Units = "m!+2"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldResult},
+     .Flags = kFieldResult,
+     .Change = kRecalc},
     {.Name = "PF_Vh",
      .Kind = K::Float,
      .Value = "D_Vh",
@@ -183,7 +221,8 @@ constexpr TFieldDef kData[] = {
      .Units = "m!+3"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldResult},
+     .Flags = kFieldResult,
+     .Change = kRecalc},
     {.Name = "PF_Vc",
      .Kind = K::Float,
      .Value = "D_Vc",
@@ -192,7 +231,8 @@ constexpr TFieldDef kData[] = {
      .Units = "m!+3"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldResult},
+     .Flags = kFieldResult,
+     .Change = kRecalc},
     {.Name = "PF_V",
      .Kind = K::Float,
      .Value = "D_V",
@@ -201,30 +241,35 @@ constexpr TFieldDef kData[] = {
      .Units = "m!+3"_cp,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldResult},
+     .Flags = kFieldResult,
+     .Change = kRecalc},
     // Kept by the part's own record.
     {.Name = "PF_F_use",
      .Kind = K::Float,
      .Value = "D_F_use",
      .Default = "C_F_use",
      .Formula = "D_ForF_use",
+     .Caption = "F!-u"_cp,
      .Units = "m!+2"_cp,
      .Min = 0.1,
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldNotStored},
+     .Flags = kFieldNotStored,
+     .Change = kRecalc},
     {.Name = "PF_Fh_use",
      .Kind = K::Float,
      .Value = "D_Fh_use",
      .Default = "C_Fh_use",
      .Formula = "D_ForFh_use",
+     .Caption = "F!-h,u"_cp,
      .Units = "m!+2"_cp,
      .Min = 0.1,
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldNotStored},
+     .Flags = kFieldNotStored,
+     .Change = kRecalc},
     {.Name = "PF_Fc_use",
      .Kind = K::Float,
      .Value = "D_Fc_use",
@@ -235,7 +280,8 @@ constexpr TFieldDef kData[] = {
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kFieldNotStored},
+     .Flags = kFieldNotStored,
+     .Change = kRecalc},
     {.Name = "PF_Qhginst", .Kind = K::Float, .Value = "Qhginsth", .Units = "W"_cp, .Flags = kFieldResult},
     {.Name = "PF_Qhgadd", .Kind = K::Float, .Value = "Qhgaddh", .Units = "W"_cp, .Flags = kFieldResult},
     {.Name = "PF_QT", .Kind = K::Float, .Value = "QTh", .Units = "W"_cp, .Flags = kFieldResult},
@@ -254,7 +300,8 @@ constexpr TFieldDef kData[] = {
      .Value = "D_ZType",
      .Default = "ZType",
      .Caption = "Usytuowanie grupy (zacienienie)"_cp,
-     .Flags = kFieldHidden},
+     .Flags = kFieldHidden,
+     .LookUp = Shadings},
     {.Name = "PF_Z",
      .Kind = K::Float,
      .Value = "D_Z",
@@ -264,12 +311,15 @@ constexpr TFieldDef kData[] = {
      .Max = 1,
      .Decimals = 2,
      .Vars = V::Global,
-     .Flags = kFieldHidden},
+     .Flags = kFieldHidden,
+     .Change = kRecalc},
     {.Name = "PF_FrontShieldType",
      .Kind = K::LookUp,
      .Value = "D_FrontShieldType",
      .Default = "FrontShieldType",
-     .Flags = kFieldHidden},
+     .Flags = kFieldHidden,
+     .LookUp = FrontShields,
+     .Change = kRecalc},
     // The residents of the group's seasonal-energy object, kept with the
     // group's own record too: older files hold the count only here.
     {.Name = "PF_NRes2",
@@ -281,7 +331,8 @@ constexpr TFieldDef kData[] = {
      .Min = 0,
      .Max = 10000,
      .Vars = V::Global,
-     .Flags = kFieldHidden},
+     .Flags = kFieldHidden,
+     .Change = kCheck},
     {.Name = "PF_FlatsNo",
      .Kind = K::Integer,
      .Value = "D_FlatsNo",
@@ -290,7 +341,8 @@ constexpr TFieldDef kData[] = {
      .Caption = "Liczba lokali"_cp,
      .Min = 0,
      .Max = 10000,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
 };
 
 // The PN-B-02025 inputs of the group's seasonal-energy object.
@@ -303,7 +355,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Caption = "Liczba mieszkańców"_cp,
      .Min = 0,
      .Max = 10000,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_ResHG",
      .Value = "D_ResHG",
      .Default = "ResHG",
@@ -313,7 +366,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Min = 0,
      .Max = 200,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_ResHWHG",
      .Value = "D_ResHWHG",
      .Default = "ResHWHG",
@@ -323,7 +377,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Min = 0,
      .Max = 200,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_QHW",
      .Value = "D_QHW",
      .Default = "QHW",
@@ -333,7 +388,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Min = 0,
      .Max = 200,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_Qc",
      .Value = "D_Qc",
      .Default = "Qc",
@@ -343,7 +399,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Min = 0,
      .Max = 500,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_Qlight",
      .Value = "D_Qlight",
      .Default = "Qlight",
@@ -353,7 +410,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Min = 0,
      .Max = 200,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_Qel",
      .Value = "D_Qel",
      .Default = "Qel",
@@ -361,7 +419,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Caption = "Urządzenia elektryczne"_cp,
      .Units = "W"_cp,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_QlightChild",
      .Value = "D_QlightChild",
      .Default = "QlightChild",
@@ -369,7 +428,8 @@ constexpr TFieldDef kDataEo2025[] = {
      .Caption = "Dzieci - dodatkowe oświetlenie"_cp,
      .Units = "W"_cp,
      .Decimals = 1,
-     .Vars = V::Global},
+     .Vars = V::Global,
+     .Change = kRecalc},
     {.Name = "PF_FlatsWithChild",
      .Kind = K::LookUp,
      .Value = "D_FlatsWithChild",
@@ -446,14 +506,15 @@ void TDM_DatRoomGroup::BuildRecords() {
   dataVent_ = CreateComponent<TQKDBRecord>("R_DataVent");
   dataEo2025_ = CreateComponent<TQKDBRecord>("R_DataEo2025");
   dataEo13790_ = CreateComponent<TQKDBRecord>("R_DataEo13790");
-  for (const TFieldDef& def : kData) AddTableField(*this, *data_, def);
-  for (const TFieldDef& def : kDataEo2025) AddTableField(*this, *dataEo2025_, def);
+  const auto add = [this](TQKDBRecord& record, const TFieldDef& def) {
+    TCustomQKField* f = AddTableField(*this, record, def);
+    if (def.Change == kCheck) f->OnChange = [this](TCustomQKField&) { OnChangeCheckCurrentItem(); };
+    if (def.Change == kRecalc) f->OnChange = [this](TCustomQKField&) { RecalcCurrentLightRefresh(); };
+  };
+  for (const TFieldDef& def : kData) add(*data_, def);
+  for (const TFieldDef& def : kDataEo2025) add(*dataEo2025_, def);
   static_cast<TCustomLookUpField*>(Field("PF_FlatsWithChild"))->SetLookUp(LUp_FlatWithChild);
   UseTreeSymbolCheck(*Field("PF_Symbol"));
-  static_cast<TCalculatedField*>(Field("PF_Frh"))->OnCalculate = [](TCustomQKField& sender, double& value) {
-    const TDatRoomGroup* group = ClassCast<TDatRoomGroup>(sender.GetLinkedObject());
-    value = group ? group->GetFrh() : kNoValueFloat;
-  };
   if (const TDM_DatVent* vent = DM_DatVent())
     for (const char* name : kVentFields)
       if (const TCustomQKField* source = vent->Field(name))

@@ -87,10 +87,14 @@ TEST_F(TFieldDefsTest, TheRecordsHaveTheirFields) {
     const char* First;
     const char* Last;
   } cases[] = {
-      {vent->R_DataVent(), 19, "PF_Vtype", "PF_VRedType"}, {vent->R_DatGlobal(), 3, "PF_ZType", "PF_FrontShieldType"},
-      {vent->R_VBalance(), 36, "PF_VBSymbol", "PF_VBQv"},  {zone->R_Data(), 49, "PF_Symbol", "PF_FrontShieldType"},
-      {zone->R_DataVent(), 18, "PF_Vtype", "PF_VRedType"}, {group->R_Data(), 49, "PF_Symbol", "PF_FlatsNo"},
-      {group->R_DataVent(), 25, "PF_Vtype", "PF_VoRed"},   {floor->R_Data(), 32, "PF_Symbol", "PF_EV_kWh"},
+      {vent->R_DataVent(), 19, "PF_Vtype", "PF_VRedType"},
+      {vent->R_DatGlobal(), 3, "PF_ZType", "PF_FrontShieldType"},
+      {vent->R_VBalance(), 36, "PF_VBSymbol", "PF_VBQv"},
+      {zone->R_Data(), 49, "PF_Symbol", "PF_FrontShieldType"},
+      {zone->R_DataVent(), 18, "PF_Vtype", "PF_VRedType"},
+      {group->R_Data(), 50, "PF_Symbol", "PF_FlatsNo"},
+      {group->R_DataVent(), 25, "PF_Vtype", "PF_VoRed"},
+      {floor->R_Data(), 32, "PF_Symbol", "PF_EV_kWh"},
       {group->R_DataEo2025(), 9, "PF_Nres", "PF_FlatsWithChild"},
   };
   for (const auto& c : cases) {

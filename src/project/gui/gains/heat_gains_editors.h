@@ -6,6 +6,9 @@
 // persons and devices pages of their variants.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/gui/base_form.h"
 
@@ -15,6 +18,9 @@ class QWidget;
 namespace hqz {
 
 class TDM_DatHeatGains;
+class TFieldWatch;
+class TQKDBEdit;
+class TQKDBLookUpComboBox;
 class TQKNotebook;
 class TTab;
 
@@ -24,7 +30,9 @@ inline constexpr char kPageDensity[] = "Density", kPageDetailed[] = "Detailed", 
                       kPageClear[] = "Clear", kPageUFunction[] = "UFunction";
 
 // The name of a notebook's current page; empty without one.
-const char* CurrentPageName(const TQKNotebook& notebook);
+std::string CurrentPageName(const TQKNotebook& notebook);
+// Shows the page of that name (none: nothing changes).
+void ShowPageNamed(TQKNotebook& notebook, const char* name);
 
 // The variant of the residential editor that a room group's certificate
 // window makes; any other variant is the one of the building and zones.
@@ -42,8 +50,11 @@ class TF_DatHeatGainsResid : public TdxBar_Form {
   Q_OBJECT
  public:
   TF_DatHeatGainsResid(TDM_DatHeatGains& module, int32_t variant, QWidget* parent = nullptr);
+  ~TF_DatHeatGainsResid() override;
 
   int32_t Variant() const { return variant_; }
+  TQKDBLookUpComboBox *CB_ResidHGainsCalcMode, *CB_QintSymbolCRC32;
+  TQKDBEdit* ED_Qint;
   TQKNotebook* Notebook;
   TQKNotebook* PEopleHGNotebook;
   QGroupBox *GB_InstHG2, *GB_People, *GP_Dev, *GB_LightHG, *GB_InstHG;
@@ -63,18 +74,21 @@ class TF_DatHeatGainsResid : public TdxBar_Form {
 
  private:
   void UpdateModePage();
-  void UpdatePeoplePage();
 
   TDM_DatHeatGains& module_;
   int32_t variant_;
   bool repaint_ = true;
+  bool refreshing_ = false;
+  std::vector<std::unique_ptr<TFieldWatch>> watches_;
 };
 
 class TF_DatHeatGainsNonResid : public TdxBar_Form {
   Q_OBJECT
  public:
   explicit TF_DatHeatGainsNonResid(TDM_DatHeatGains& module, QWidget* parent = nullptr);
+  ~TF_DatHeatGainsNonResid() override;
 
+  TQKDBLookUpComboBox* CB_HGainsCalcMode;
   TQKNotebook* Notebook;
   TQKNotebook* PEopleHGNotebook;
   TQKNotebook* DevNotebook;
@@ -94,10 +108,11 @@ class TF_DatHeatGainsNonResid : public TdxBar_Form {
  private:
   void UpdateModePage();
   void UpdateDevPage();
-  void UpdatePeoplePage();
 
   TDM_DatHeatGains& module_;
   bool repaint_ = true;
+  bool refreshing_ = false;
+  std::vector<std::unique_ptr<TFieldWatch>> watches_;
 };
 
 }  // namespace hqz

@@ -16,6 +16,7 @@ class QToolButton;
 
 namespace hqz {
 
+class TDM_DatHeatGains;
 class TF_DatCSystem;
 class TQKNotebook;
 class TQKTabSetExt;
@@ -28,6 +29,10 @@ inline constexpr char kECerBuildingItemKey[] = "ECerBuildingItem";
 // empty.
 struct TRoomGroupECerPageHooks {
   std::function<QWidget*(QWidget*page)> Heating, Ventilation, HotWater, Lighting, Remarks;
+  // The object picture of the group's certificate, through the global
+  // certificate module; none: the picture buttons stay disabled.
+  std::function<bool()> HasPicture;
+  std::function<void()> LoadPicture, ClearPicture;
 };
 TRoomGroupECerPageHooks& RoomGroupECerPageHooks();
 
@@ -57,13 +62,16 @@ class TF_DatRoomGroupECer : public TdxBar_Form {
   // The heat-gains editor refreshed (its pages after the variants).
   void RefreshHeatGainsPage();
   void TabSetExtChange(int32_t tab);
+  // The clear button is enabled while the group's certificate has a picture.
+  void RefreshPictureButtons();
 
  protected:
   TF_DatRoomGroupECer(bool nonResidential, QWidget* parent);
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildPages();
+  void BuildGeneralPage(QWidget& page);
+  void BuildHeatGainsPage(QWidget& page);
 
   bool nonResid_;
 };

@@ -9,26 +9,35 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "catalog/gui/forms/cat_item_form.h"
 
+class QLabel;
 class QToolButton;
 
 namespace hqz {
 
+class TDBTabData;
 class TDM_DatRoomGroup;
+class TFieldWatch;
+class TQKDBPanel;
 class TF_DatRoomGroupECer;
 class TQKDBEdit;
 class TQKNotebook;
 class TQKTabSetExt;
 class TTab;
 
-// The energy window of a room group for the norm in force (PN-B-02025 or
-// EN ISO 13790), made on the panel given; none leaves the panel empty.
-struct TRoomGroupEoHooks {
+// What the window shows of later windows and modules: the energy window of
+// a room group for the norm in force (PN-B-02025 or EN ISO 13790), made on
+// the panel given, and the certificate balance table of the group's
+// certificate module; none leaves the panel, resp. the page, empty.
+struct TRoomGroupItemHooks {
   std::function<QWidget*(QWidget* panel, int32_t eoNorm)> MakeEoWindow;
+  std::function<TDBTabData*()> ECerBalance;
 };
-TRoomGroupEoHooks& RoomGroupEoHooks();
+TRoomGroupItemHooks& RoomGroupItemHooks();
 
 class TF_DatRoomGroupItem : public TCatItemForm {
   Q_OBJECT
@@ -47,6 +56,9 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   TTab *Tab_VBalance, *Tab_VBalanceECer;
   QWidget *P_Eo, *P_EcerDockPlace;
   QToolButton *Sbtn_ErrList, *SB_Help;
+  // The error level of the current item; a click pulls the error list down.
+  TQKDBPanel* P_Error;
+  QLabel* L_VBalance;
   // The certificate window in the dock; none until the page is shown.
   TF_DatRoomGroupECer* ECerForm() const { return ecer_; }
 
@@ -59,12 +71,15 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   void ShowECerTab();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void BuildBasicPage(QWidget* page);
   void BuildVentilationPage(QWidget* page);
   void ApplyStoredTabs();
 
   TDM_DatRoomGroup& module_;
   TF_DatRoomGroupECer* ecer_ = nullptr;
+  // The certificate's function and making choice change the dock's window.
+  std::vector<std::unique_ptr<TFieldWatch>> watches_;
 };
 
 // Registers the window by the room group's class with the item-form factory.
