@@ -19,9 +19,11 @@
 #include "core/testing/recording_launcher.h"
 #include "core/text/cp1250_literal.h"
 #include "energy/certificate/building_ecer.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/gui/energy/building_resid_ecer_window.h"
 #include "project/gui/energy/ecer_window_fixture.h"
+#include "project/gui/gains/heat_gains_window.h"
 #include "records/binding/field.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup.h"
@@ -191,6 +193,24 @@ TEST_F(TGlobalECerWindow, ChoosingAFunctionInItsComboShowsItsPage) {
   choose(0);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatGlobalECer::kPageResid);
   EXPECT_NE(window.ResidWindow(), nullptr);
+}
+
+// The page of the function refreshes the heat-gains window of the
+// residential window, which then shows the editor of the gains linked.
+TEST_F(TGlobalECerWindow, TheFunctionsPageShowsTheLinkedHeatGains) {
+  TDatHeatGainsContainer* container = building->GetHeatGainsContainer();
+  ASSERT_NE(container, nullptr);
+  SetFunction(TF_DatGlobalECer::kFunctionResidential);
+  TF_DatGlobalECer window;
+  TF_DatHeatGains* frame = window.ResidWindow()->HeatGainsWindow();
+  ASSERT_NE(frame, nullptr);
+  gains->LinkGainsQuiet(container->GetGains(1));
+  window.ShowBuildingFunctionPage();
+  EXPECT_NE(frame->ResidEditor(), nullptr);
+  window.ResidWindow()->TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
+  window.show();
+  EXPECT_TRUE(SaveShot(window, "global_ecer_heat_gains"));
+  gains->LinkGainsQuiet(nullptr);
 }
 
 }  // namespace
