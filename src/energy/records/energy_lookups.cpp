@@ -24,8 +24,9 @@ TLookUp* AddLookUp(TComponent& holder, const char* name, std::initializer_list<T
 TSubLookUp* AddSubLookUp(TComponent& holder, const char* name, TCustomLookUp& parent,
                          std::initializer_list<int32_t> ids) {
   auto* sub = holder.CreateComponent<TSubLookUp>(name);
-  for (int32_t id : ids) sub->Include(id);
+  // Without its parent a sub-lookup drops every value it is given.
   sub->SetLookUp(&parent);
+  for (int32_t id : ids) sub->Include(id);
   return sub;
 }
 

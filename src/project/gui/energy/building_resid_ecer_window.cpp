@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "catalogs/people/people_module.h"
+#include "controls/gui/fields/db_checks.h"
+#include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_picture_wnd.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/tabs/tab_set_ext.h"
@@ -23,12 +25,13 @@
 #include "energy/records/energy_records.h"
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
-#include "project/gui/energy/ecer_field_rows.h"
 #include "project/gui/energy/ecer_window_seams.h"
+#include "project/gui/gains/field_grid.h"
 #include "project/gui/gains/heat_gains_window.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 #include "shell/system_module.h"
 
 namespace hqz {
@@ -54,8 +57,30 @@ QGroupBox* Group(QWidget* parent, const char* name, TCpText caption, QGridLayout
   return group;
 }
 
+// The row of a field (none without one): a check box for a Boolean field,
+// else the row its kind takes, with Beside after the units.
+QWidget* AddRow(QGridLayout& grid, TCustomQKField* field, QWidget* beside = nullptr) {
+  if (!field) return nullptr;
+  if (dynamic_cast<TCustomBooleanField*>(field)) {
+    auto* box = BoundControl<TQKDBCheckBox>(grid.parentWidget(), "CB_" + field->Name().substr(3), field);
+    box->SetCaption(field->GetCaption());
+    box->SetFieldDataAfterClick = true;
+    box->setMinimumHeight(20);
+    grid.addWidget(box, grid.rowCount(), 0, 1, 3);
+    return box;
+  }
+  QWidget* control = AddFieldRowFor(grid, field);
+  // A long item widens the list, not the window.
+  if (auto* combo = dynamic_cast<TQKDBLookUpComboBox*>(control)) {
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+  }
+  if (beside) grid.addWidget(beside, grid.rowCount() - 1, 3);
+  return control;
+}
+
 void AddRows(QGridLayout& grid, const std::vector<const char*>& names) {
-  for (const char* name : names) AddFieldRow(grid, GlobalECerField(name));
+  for (const char* name : names) AddRow(grid, GlobalECerField(name));
 }
 
 // A field of the global building data of the global data module.
@@ -183,9 +208,9 @@ QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
 
   left->addWidget(Group(page, "GB_Certificate", "Świadectwo"_cp, grid));
   Btn_Calendar = Button(grid->parentWidget(), "Btn_Calendar", "..."_cp, "Kalendarz"_cp);
-  AddFieldRow(*grid, GlobalECerField("PF_SignDateStr"), Btn_Calendar);
+  AddRow(*grid, GlobalECerField("PF_SignDateStr"), Btn_Calendar);
   BitBtn4 = Button(grid->parentWidget(), "BitBtn4", "..."_cp, "Kalendarz"_cp);
-  AddFieldRow(*grid, GlobalECerField("PF_CerValidToDateStr"), BitBtn4);
+  AddRow(*grid, GlobalECerField("PF_CerValidToDateStr"), BitBtn4);
   AddRows(*grid, {"PF_CertNumber"});
   left->addStretch(1);
 
@@ -198,7 +223,7 @@ QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
   grid->addWidget(stamp, grid->rowCount(), 0, 1, 3);
   AddRows(*grid, {"PF_Designer", "PF_PowersNo"});
   SBtn_PowersDate = Button(designer, "SBtn_PowersDate", "..."_cp, "Kalendarz"_cp);
-  AddFieldRow(*grid, GlobalECerField("PF_PowersDateStr"), SBtn_PowersDate);
+  AddRow(*grid, GlobalECerField("PF_PowersDateStr"), SBtn_PowersDate);
   auto* designerButtons = new QHBoxLayout;
   Sbtn_LoadDesignerStamp = Button(designer, "Sbtn_LoadDesignerStamp", "Wczytaj pieczątkę"_cp, ""_cp);
   Sbtn_ClearDesignerStamp = Button(designer, "Sbtn_ClearDesignerStamp", "Usuń pieczątkę"_cp, ""_cp);
@@ -227,11 +252,11 @@ QWidget* TF_DatBuildingResidECer::MakeGeneralPage() {
   right->addWidget(Group(page, "GB_Areas", "Powierzchnie kubatury i współczynnik zwartości budynku"_cp, grid));
   AddRows(*grid, {"PF_BuildingAresidential", "PF_BuildingANonResidential"});
   Btn_CalcFhBC = Button(grid->parentWidget(), "Btn_CalcFhBC", "..."_cp, ""_cp);
-  AddFieldRow(*grid, GlobalHQZField("PF_FhBC"), Btn_CalcFhBC);
+  AddRow(*grid, GlobalHQZField("PF_FhBC"), Btn_CalcFhBC);
   for (const char* name :
        {"PF_BuildingVh", "PF_AVe", "PF_VeToViType", "PF_VeToVi", "PF_BuildingF_use", "PF_BuildingFh",
         "PF_BuildingFh_use", "PF_BuildingFc_useEcer", "PF_Fwe", "PF_Vhe", "PF_BuildingV", "PF_BuildingVType"})
-    AddFieldRow(*grid, GlobalHQZField(name));
+    AddRow(*grid, GlobalHQZField(name));
   right->addStretch(1);
 
   connect(Btn_Calendar, &QToolButton::clicked, this, [this] { PickDate("PF_SignDateStr"); });
@@ -271,8 +296,8 @@ QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setColumnStretch(1, 1);
   if (TDM_DatVent* vent = DM_DatVent()) {
-    AddFieldRow(*grid, vent->Field("PF_ZType"));
-    AddFieldRow(*grid, vent->Field("PF_Z"));
+    AddRow(*grid, vent->Field("PF_ZType"));
+    AddRow(*grid, vent->Field("PF_Z"));
   }
   layout->addWidget(shading);
   NB_HeatGains = new TQKNotebook(page);

@@ -101,6 +101,8 @@ TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
 
   CB_BuildingFunction = Bound<TQKDBLookUpComboBox>(top, "CB_BuildingFunction", GlobalECerField("PF_BuildingFunction"));
   CB_BuildingFunction->setToolTip(ToQString(std::string("Informacja o funkcji budynku"_cp)));
+  // The page follows the function as soon as it is chosen.
+  CB_BuildingFunction->SetFieldDataOnSelChange = true;
   line->addWidget(CB_BuildingFunction, 2);
   layout->addWidget(top);
 
@@ -113,7 +115,8 @@ TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
     Notebook->addWidget(page);
   }
   layout->addWidget(Notebook, 1);
-  connect(CB_BuildingFunction, &QComboBox::currentIndexChanged, this, [this] { ShowBuildingFunctionPage(); });
+  // After the combo wrote the chosen function into its field (it connected first).
+  connect(CB_BuildingFunction, &QComboBox::activated, this, [this] { ShowBuildingFunctionPage(); });
   resize(792, 603);
   loading_ = false;
   ShowBuildingFunctionPage();

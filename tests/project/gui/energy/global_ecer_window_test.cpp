@@ -19,11 +19,15 @@
 #include "core/testing/recording_launcher.h"
 #include "core/text/cp1250_literal.h"
 #include "energy/certificate/building_ecer.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/gui/energy/building_resid_ecer_window.h"
 #include "project/gui/energy/ecer_window_fixture.h"
+#include "project/gui/gains/heat_gains_window.h"
 #include "records/binding/field.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
 
 namespace hqz::test {
 namespace {
@@ -153,6 +157,60 @@ TEST_F(TGlobalECerWindow, TheCoolingRefreshReachesTheResidentialWindow) {
   window.RefreshCoolingPage();
   EXPECT_NE(window.ResidWindow()->CoolingWindow(), nullptr);
   EXPECT_TRUE(window.ResidWindow()->TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
+}
+
+// The building's and the rooms' functions list the residential and the
+// non-residential function of the functions look-up.
+TEST_F(TGlobalECerWindow, TheFunctionLookUpsListTheirTwoFunctions) {
+  TCustomQKField* const fields[] = {GlobalECerField("PF_BuildingFunction"),
+                                    EnergyRecords()->RoomData().FindField("PF_RoomFunction")};
+  for (TCustomQKField* field : fields) {
+    ASSERT_NE(field, nullptr);
+    TCustomLookUp* lookUp = field->GetLookUp();
+    ASSERT_NE(lookUp, nullptr) << field->Name();
+    ASSERT_EQ(lookUp->Count(), 2) << field->Name();
+    EXPECT_EQ(lookUp->Items(0)->GetCaption(), std::string("Mieszkalna"_cp)) << field->Name();
+    EXPECT_EQ(lookUp->Items(1)->GetCaption(), std::string("Użytkowa"_cp)) << field->Name();
+  }
+}
+
+// Choosing a function in its combo shows its page.
+TEST_F(TGlobalECerWindow, ChoosingAFunctionInItsComboShowsItsPage) {
+  SetFunction(TF_DatGlobalECer::kFunctionResidential);
+  TF_DatGlobalECer window;
+  window.show();
+  ASSERT_NE(window.ResidWindow(), nullptr);
+  EXPECT_EQ(window.CB_BuildingFunction->Count(), 2);
+  EXPECT_EQ(GlobalECerField("PF_BuildingFunction")->GetDisplayText(), std::string("Mieszkalna"_cp));
+  const auto choose = [&window](int index) {
+    window.CB_BuildingFunction->setCurrentIndex(index);
+    emit window.CB_BuildingFunction->activated(index);
+  };
+  choose(1);
+  EXPECT_EQ(GlobalECerField("PF_BuildingFunction")->GetAsInteger(), 2);
+  EXPECT_EQ(window.Notebook->currentIndex(), TF_DatGlobalECer::kPageNonResid);
+  EXPECT_EQ(window.ResidWindow(), nullptr);
+  choose(0);
+  EXPECT_EQ(window.Notebook->currentIndex(), TF_DatGlobalECer::kPageResid);
+  EXPECT_NE(window.ResidWindow(), nullptr);
+}
+
+// The page of the function refreshes the heat-gains window of the
+// residential window, which then shows the editor of the gains linked.
+TEST_F(TGlobalECerWindow, TheFunctionsPageShowsTheLinkedHeatGains) {
+  TDatHeatGainsContainer* container = building->GetHeatGainsContainer();
+  ASSERT_NE(container, nullptr);
+  SetFunction(TF_DatGlobalECer::kFunctionResidential);
+  TF_DatGlobalECer window;
+  TF_DatHeatGains* frame = window.ResidWindow()->HeatGainsWindow();
+  ASSERT_NE(frame, nullptr);
+  gains->LinkGainsQuiet(container->GetGains(1));
+  window.ShowBuildingFunctionPage();
+  EXPECT_NE(frame->ResidEditor(), nullptr);
+  window.ResidWindow()->TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
+  window.show();
+  EXPECT_TRUE(SaveShot(window, "global_ecer_heat_gains"));
+  gains->LinkGainsQuiet(nullptr);
 }
 
 }  // namespace
