@@ -15,12 +15,14 @@
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/field_control_base.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tab_object.h"
 #include "controls/tabs/tabs.h"
 #include "core/gui/qt_canvas.h"
+#include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/cp1250_literal.h"
@@ -319,6 +321,14 @@ void TF_DatRoomItemWithECerNew::PlaceBridgePanel() {
   if (tbPlaced_ || cxTBSplitter->height() <= 0 || !cxTBSplitter->isVisible()) return;
   tbPlaced_ = true;
   cxTBSplitter->setSizes({tbHeight_, std::max(1, cxTBSplitter->height() - tbHeight_ - cxTBSplitter->handleWidth())});
+}
+
+bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+  for (QWidget* control : findChildren<QWidget*>()) {
+    const auto* bound = dynamic_cast<const TFieldControlBase*>(control);
+    if (bound && bound->BoundField() == &field && bound->ControlKind() == fckInput) return TrySetFocus(control);
+  }
+  return false;
 }
 
 TDatRoom* TF_DatRoomItemWithECerNew::Room() const { return module_.CurrentRoom(); }

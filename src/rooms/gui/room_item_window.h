@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace hqz {
 
+class TCustomQKField;
 class TDM_DatRoom;
 class TDatRoom;
 class TQKDBEdit;
@@ -69,6 +70,9 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   void act_BCRowUpExecute();
   void act_BCRowDownExecute();
   void UpdateBCRowActions();
+  // The first input control of Field takes the focus, its page shown; false
+  // when the editor has none.
+  bool FocusField(const TCustomQKField& field);
   // The bridge panel's height as the splitter gives it.
   int TBHeight() const;
 
