@@ -120,7 +120,7 @@ TF_DatRoomItemWithECerNew::TF_DatRoomItemWithECerNew(QWidget* parent, TCustomCat
   auto* topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(2, 2, 2, 2);
   P_Error = NewControl<QPushButton>(top, "P_Error");
-  static_cast<QPushButton*>(P_Error)->setFlat(true);
+  P_Error->setFlat(true);
   Sbtn_ErrList = NewControl<QToolButton>(top, "Sbtn_ErrList");
   Sbtn_ErrList->setCheckable(true);
   Sbtn_ErrList->setText("!");
@@ -158,7 +158,7 @@ TF_DatRoomItemWithECerNew::TF_DatRoomItemWithECerNew(QWidget* parent, TCustomCat
   layout->addWidget(QKTabSet);
 
   connect(Sbtn_ErrList, &QToolButton::clicked, this, [this] { Sbtn_ErrListClick(); });
-  connect(static_cast<QPushButton*>(P_Error), &QPushButton::clicked, this, [this] { P_ErrorClick(); });
+  connect(P_Error, &QPushButton::clicked, this, [this] { P_ErrorClick(); });
   connect(Btn_CheckWT, &QPushButton::clicked, this, [this] { Btn_CheckWTClick(); });
   connect(SB_Help, &QToolButton::clicked, this, [this] {
     if (const auto& show = ShellGlobals().ShowHelpContext) show(HelpContext);

@@ -42,7 +42,7 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   QSplitter* cxTBSplitter = nullptr;
   QWidget* P_TB = nullptr;
   QWidget* P_Ecer = nullptr;
-  QWidget* P_Error = nullptr;
+  QPushButton* P_Error = nullptr;
   QWidget* P_Help = nullptr;
   QToolButton* Sbtn_ErrList = nullptr;
   QToolButton* SB_Help = nullptr;
