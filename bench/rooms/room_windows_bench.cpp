@@ -1,7 +1,7 @@
 // The rooms' windows reaching their first paint (made, shown, painted once
 // and freed): the room editor on a room, the shading dialog on a window's
-// shading and the list of a room's WT2008 failures, beside an empty program
-// window of the editor's size. The goal: each within ten times the empty
+// shading, the list of a room's WT2008 failures and the rooms window in the
+// data container, beside an empty program window of the editor's size. The goal: each within ten times the empty
 // window; open times mean something only under a real X server.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/gui/dialogs/cat_windows_qt.h"
+#include "catalog/gui/forms/cat_item_form_factory.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
@@ -24,6 +26,7 @@
 #include "core/text/string_table.h"
 #include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
+#include "project/document/data_windows.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/stages/project_modules.h"
@@ -34,6 +37,7 @@
 #include "records/records_startup.h"
 #include "rooms/gui/bc_wt_errors_window.h"
 #include "rooms/gui/room_item_window.h"
+#include "rooms/gui/room_windows_startup.h"
 #include "rooms/gui/select_z_dialog.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
@@ -43,6 +47,7 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
 #include "shell/gui/base_form.h"
+#include "shell/gui/data_container.h"
 
 namespace {
 
@@ -154,5 +159,25 @@ void BM_RoomBCWTErrorsOpen(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RoomBCWTErrorsOpen)->Unit(benchmark::kMillisecond);
+
+void BM_RoomsWindowOpen(benchmark::State& state) {
+  bench::App();
+  TRoomWindowsProject project;
+  InstallCatWindowsQt();
+  InstallCatItemFormFactory();
+  StartRoomWindows();
+  bench::RunFirstPaint(
+      state,
+      [] {
+        auto container = std::make_unique<TF_MDIDataContainer>();
+        DataWindowHooks().ShowRoomsWindow(nullptr, container->Panel());
+        return container;
+      },
+      kWidth, kHeight);
+  StopRoomWindows();
+  UninstallCatItemFormFactory();
+  UninstallCatWindowsQt();
+}
+BENCHMARK(BM_RoomsWindowOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 // the bridge panel's height live in store 1 under the window's name.
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 #include "catalog/gui/forms/cat_item_form.h"
 
@@ -17,6 +18,7 @@ namespace hqz {
 
 class TCustomQKField;
 class TDM_DatRoom;
+class TFieldRows;
 class TDatRoom;
 class TQKDBEdit;
 class TQKNotebook;
@@ -84,6 +86,9 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   void FormCreate();
   void FormDestroy();
   void BuildPages();
+  // A page of field rows at Index, filled when it first shows.
+  void FieldPage(int32_t index, const char* name, std::function<void(TFieldRows& rows, QWidget& page)> fill);
+  void EnsurePage(int32_t index);
   // The bridge panel at its stored height once the splitter is laid out.
   void PlaceBridgePanel();
   TDatRoom* Room() const;
@@ -92,6 +97,7 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   bool destroyed_ = false;
   int tbHeight_ = kDefaultTBHeight;
   bool tbPlaced_ = false;
+  std::function<void()> pageBuilders_[kTabCount];
 };
 
 }  // namespace hqz
