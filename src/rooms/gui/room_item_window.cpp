@@ -330,9 +330,9 @@ void TF_DatRoomItemWithECerNew::FieldPage(int32_t index, const char* name,
   Notebook->insertWidget(index, area);
   pageBuilders_[index] = [area, name, fill = std::move(fill)] {
     QWidget* page = NewPage(nullptr, name);
-    TFieldRows rows(*page);
+    TFieldRows rows(*page, 4, 360);
     fill(rows, *page);
-    page->setMinimumSize(620, rows.Top() + 4);
+    page->setMinimumSize(rows.EditLeft(2), rows.Top() + 4);
     area->setWidget(page);
   };
 }
