@@ -15,12 +15,14 @@
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/field_control_base.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tab_object.h"
 #include "controls/tabs/tabs.h"
 #include "core/gui/qt_canvas.h"
+#include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/cp1250_literal.h"
@@ -88,15 +90,6 @@ void AddRows(TFieldRows& rows, QWidget& page, const TQKDBRecord& record, std::in
   }
 }
 
-QWidget* Scrolled(QWidget* parent, QWidget* page, int height) {
-  page->setMinimumSize(620, height);
-  auto* area = new QScrollArea(parent);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidget(page);
-  area->setWidgetResizable(true);
-  return area;
-}
-
 // A place a later window fills, or an empty panel in its stead.
 QWidget* Place(QWidget* parent, const char* name, const std::function<QWidget*(QWidget*)>& make) {
   QWidget* made = make ? make(parent) : nullptr;
@@ -118,7 +111,7 @@ TF_DatRoomItemWithECerNew::TF_DatRoomItemWithECerNew(QWidget* parent, TCustomCat
   auto* topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(2, 2, 2, 2);
   P_Error = NewControl<QPushButton>(top, "P_Error");
-  static_cast<QPushButton*>(P_Error)->setFlat(true);
+  P_Error->setFlat(true);
   Sbtn_ErrList = NewControl<QToolButton>(top, "Sbtn_ErrList");
   Sbtn_ErrList->setCheckable(true);
   Sbtn_ErrList->setText("!");
@@ -156,12 +149,13 @@ TF_DatRoomItemWithECerNew::TF_DatRoomItemWithECerNew(QWidget* parent, TCustomCat
   layout->addWidget(QKTabSet);
 
   connect(Sbtn_ErrList, &QToolButton::clicked, this, [this] { Sbtn_ErrListClick(); });
-  connect(static_cast<QPushButton*>(P_Error), &QPushButton::clicked, this, [this] { P_ErrorClick(); });
+  connect(P_Error, &QPushButton::clicked, this, [this] { P_ErrorClick(); });
   connect(Btn_CheckWT, &QPushButton::clicked, this, [this] { Btn_CheckWTClick(); });
   connect(SB_Help, &QToolButton::clicked, this, [this] {
     if (const auto& show = ShellGlobals().ShowHelpContext) show(HelpContext);
   });
   connect(Notebook, &QStackedWidget::currentChanged, this, [this](int page) {
+    EnsurePage(page);
     if (page >= 0 && QKTabSet->TabIndex() != page) QKTabSet->SetTabIndex(page);
   });
   QKTabSet->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool& allow) { QKTabSetChange(tab, allow); };
@@ -178,16 +172,15 @@ void TF_DatRoomItemWithECerNew::BuildPages() {
   TRoomRecords& records = module_.Records();
   const TRoomWindowPlaces& places = RoomWindowPlaces();
 
-  QWidget* basic = NewPage(nullptr, "TS_Basic");
-  TFieldRows basicRows(*basic);
-  AddRows(basicRows, *basic, records.R_Data(), {"PF_Symbol",      "PF_Description", "PF_DataRoomTypeStr",
-                                                "PF_Ti",          "PF_TiC",         "PF_HeatingType",
-                                                "PF_CoolingType", "PF_Storey",      "PF_FloorLevel",
-                                                "PF_Hs",          "PF_F",           "PF_V",
-                                                "PF_ScheduleH",   "PF_ScheduleC",   "PF_QT",
-                                                "PF_Qv",          "PF_QHL",         "PF_Q_F",
-                                                "PF_Q_V",         "PF_Remarks"});
-  Notebook->addWidget(Scrolled(Notebook, basic, basicRows.Top() + 4));
+  FieldPage(kTabBasic, "TS_Basic", [this](TFieldRows& rows, QWidget& page) {
+    AddRows(rows, page, module_.Records().R_Data(), {"PF_Symbol",      "PF_Description", "PF_DataRoomTypeStr",
+                                                     "PF_Ti",          "PF_TiC",         "PF_HeatingType",
+                                                     "PF_CoolingType", "PF_Storey",      "PF_FloorLevel",
+                                                     "PF_Hs",          "PF_F",           "PF_V",
+                                                     "PF_ScheduleH",   "PF_ScheduleC",   "PF_QT",
+                                                     "PF_Qv",          "PF_QHL",         "PF_Q_F",
+                                                     "PF_Q_V",         "PF_Remarks"});
+  });
 
   // The components below the bridge panel, which the splitter sizes.
   QWidget* components = NewPage(Notebook, "TS_Components");
@@ -230,31 +223,28 @@ void TF_DatRoomItemWithECerNew::BuildPages() {
   componentsLayout->addWidget(cxTBSplitter, 1);
   Notebook->addWidget(components);
 
-  QWidget* ventilation = NewPage(nullptr, "TS_Ventilation");
-  TFieldRows ventRows(*ventilation);
-  AddRows(ventRows, *ventilation, records.R_VBalance(),
-          {"PF_VBNmin", "PF_VBVmin", "PF_VBVa", "PF_VBVeminShare", "PF_VBVemin", "PF_VBVea", "PF_VBTight", "PF_VBN50",
-           "PF_VBWindowAndDorCount", "PF_VBEtaRecup", "PF_VBTsu", "PF_VBVsu", "PF_VBVex", "PF_VBVInf", "PF_VBVv",
-           "PF_VBN", "PF_VBHv", "PF_VBTv", "PF_VBQv"});
-  Notebook->addWidget(Scrolled(Notebook, ventilation, ventRows.Top() + 4));
-
-  QWidget* emitters = NewPage(nullptr, "TS_Emitters");
-  TFieldRows radRows(*emitters);
-  AddRows(radRows, *emitters, records.R_Data(),
-          {"PF_SelectRad", "PF_RadTVIncFProc", "PF_QHEAddQProc", "PF_QHEAddQ", "PF_Qprad", "PF_Qrad", "PF_Qdefrad",
-           "PF_QallHE", "PF_Qdef"});
-  if (TDM_DatRad* rad = DM_DatRad())
-    if (TCustomQKField* symbol = rad->R_Data_Room().FindField("PF_RDisplaySymbol")) {
-      ED_RadSymbol = radRows.Add(symbol);
-      ED_RadSymbol->setObjectName("ED_RadSymbol");
-      Sbtn_RadChar = NewControl<QToolButton>(emitters, "Sbtn_RadChar");
-      Sbtn_RadChar->setText("...");
-      Sbtn_RadChar->setGeometry(radRows.EditLeft(1), radRows.LastRowTop(), 24, 21);
-      connect(Sbtn_RadChar, &QToolButton::clicked, this, [this] { Sbtn_RadCharClick(); });
-      connect(ED_RadSymbol, &QLineEdit::textChanged, this, [this] { ED_RadSymbolChange(); });
-    }
-  Notebook->addWidget(Scrolled(Notebook, emitters, radRows.Top() + 4));
-  ED_RadSymbolChange();
+  FieldPage(kTabVentilation, "TS_Ventilation", [this](TFieldRows& rows, QWidget& page) {
+    AddRows(rows, page, module_.Records().R_VBalance(),
+            {"PF_VBNmin", "PF_VBVmin", "PF_VBVa", "PF_VBVeminShare", "PF_VBVemin", "PF_VBVea", "PF_VBTight", "PF_VBN50",
+             "PF_VBWindowAndDorCount", "PF_VBEtaRecup", "PF_VBTsu", "PF_VBVsu", "PF_VBVex", "PF_VBVInf", "PF_VBVv",
+             "PF_VBN", "PF_VBHv", "PF_VBTv", "PF_VBQv"});
+  });
+  FieldPage(kTabEmitters, "TS_Emitters", [this](TFieldRows& rows, QWidget& page) {
+    AddRows(rows, page, module_.Records().R_Data(),
+            {"PF_SelectRad", "PF_RadTVIncFProc", "PF_QHEAddQProc", "PF_QHEAddQ", "PF_Qprad", "PF_Qrad", "PF_Qdefrad",
+             "PF_QallHE", "PF_Qdef"});
+    TDM_DatRad* rad = DM_DatRad();
+    TCustomQKField* symbol = rad ? rad->R_Data_Room().FindField("PF_RDisplaySymbol") : nullptr;
+    if (!symbol) return;
+    ED_RadSymbol = rows.Add(symbol);
+    ED_RadSymbol->setObjectName("ED_RadSymbol");
+    Sbtn_RadChar = NewControl<QToolButton>(&page, "Sbtn_RadChar");
+    Sbtn_RadChar->setText("...");
+    Sbtn_RadChar->setGeometry(rows.EditLeft(1), rows.LastRowTop(), 24, 21);
+    connect(Sbtn_RadChar, &QToolButton::clicked, this, [this] { Sbtn_RadCharClick(); });
+    connect(ED_RadSymbol, &QLineEdit::textChanged, this, [this] { ED_RadSymbolChange(); });
+    ED_RadSymbolChange();
+  });
 
   P_Ecer = NewPage(Notebook, "P_Ecer");
   new QVBoxLayout(P_Ecer);
@@ -298,6 +288,7 @@ void TF_DatRoomItemWithECerNew::FormCreate() {
   if (TCustomQKField* field = module_.Records().R_Data().FindField("PF_NoTBDetailedAutoGenerate"))
     field->SetVisible(bridges);
   UpdateBCRowActions();
+  EnsurePage(Notebook->currentIndex());
 }
 
 void TF_DatRoomItemWithECerNew::FormDestroy() {
@@ -319,6 +310,38 @@ void TF_DatRoomItemWithECerNew::PlaceBridgePanel() {
   if (tbPlaced_ || cxTBSplitter->height() <= 0 || !cxTBSplitter->isVisible()) return;
   tbPlaced_ = true;
   cxTBSplitter->setSizes({tbHeight_, std::max(1, cxTBSplitter->height() - tbHeight_ - cxTBSplitter->handleWidth())});
+}
+
+bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+  for (int32_t page = 0; page < kTabCount; ++page) EnsurePage(page);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    const auto* bound = dynamic_cast<const TFieldControlBase*>(control);
+    if (bound && bound->BoundField() == &field && bound->ControlKind() == fckInput) return TrySetFocus(control);
+  }
+  return false;
+}
+
+void TF_DatRoomItemWithECerNew::FieldPage(int32_t index, const char* name,
+                                          std::function<void(TFieldRows& rows, QWidget& page)> fill) {
+  auto* area = new QScrollArea(Notebook);
+  area->setObjectName(QString(name) + "_Area");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  Notebook->insertWidget(index, area);
+  pageBuilders_[index] = [area, name, fill = std::move(fill)] {
+    QWidget* page = NewPage(nullptr, name);
+    TFieldRows rows(*page, 4, 360);
+    fill(rows, *page);
+    page->setMinimumSize(rows.EditLeft(2), rows.Top() + 4);
+    area->setWidget(page);
+  };
+}
+
+void TF_DatRoomItemWithECerNew::EnsurePage(int32_t index) {
+  if (index < 0 || index >= kTabCount || !pageBuilders_[index]) return;
+  const std::function<void()> build = std::move(pageBuilders_[index]);
+  pageBuilders_[index] = nullptr;
+  build();
 }
 
 TDatRoom* TF_DatRoomItemWithECerNew::Room() const { return module_.CurrentRoom(); }

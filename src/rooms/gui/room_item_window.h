@@ -6,6 +6,7 @@
 // the bridge panel's height live in store 1 under the window's name.
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 #include "catalog/gui/forms/cat_item_form.h"
 
@@ -15,7 +16,9 @@ class QToolButton;
 
 namespace hqz {
 
+class TCustomQKField;
 class TDM_DatRoom;
+class TFieldRows;
 class TDatRoom;
 class TQKDBEdit;
 class TQKNotebook;
@@ -41,7 +44,7 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   QSplitter* cxTBSplitter = nullptr;
   QWidget* P_TB = nullptr;
   QWidget* P_Ecer = nullptr;
-  QWidget* P_Error = nullptr;
+  QPushButton* P_Error = nullptr;
   QWidget* P_Help = nullptr;
   QToolButton* Sbtn_ErrList = nullptr;
   QToolButton* SB_Help = nullptr;
@@ -69,6 +72,9 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   void act_BCRowUpExecute();
   void act_BCRowDownExecute();
   void UpdateBCRowActions();
+  // The first input control of Field takes the focus, its page shown; false
+  // when the editor has none.
+  bool FocusField(const TCustomQKField& field);
   // The bridge panel's height as the splitter gives it.
   int TBHeight() const;
 
@@ -80,6 +86,9 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   void FormCreate();
   void FormDestroy();
   void BuildPages();
+  // A page of field rows at Index, filled when it first shows.
+  void FieldPage(int32_t index, const char* name, std::function<void(TFieldRows& rows, QWidget& page)> fill);
+  void EnsurePage(int32_t index);
   // The bridge panel at its stored height once the splitter is laid out.
   void PlaceBridgePanel();
   TDatRoom* Room() const;
@@ -88,6 +97,7 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   bool destroyed_ = false;
   int tbHeight_ = kDefaultTBHeight;
   bool tbPlaced_ = false;
+  std::function<void()> pageBuilders_[kTabCount];
 };
 
 }  // namespace hqz

@@ -5,6 +5,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_dlg.h"
+#include "catalog/gui/forms/cat_item_form.h"
 #include "catalog/gui/trees/cat_edit_tree_list.h"
 #include "controls/gui/fields/db_panels.h"
 #include "controls/trees/tree_list_node.h"
@@ -52,6 +55,10 @@ int32_t PartLevel(const TTreeListNode* node) {
 TF_CatTreeExDatRoom::TF_CatTreeExDatRoom(QWidget* owner, TCatDlg* dialog) : TF_CatTreeEx(owner, dialog) {
   setObjectName(kClassName);
   BuildActions();
+  TL_Items()->OnChangeItem = [this, shown = TL_Items()->OnChangeItem](TCustomCatTreeList& tree, TCatItem* item) {
+    if (shown) shown(tree, item);
+    ShowCaption();
+  };
 }
 
 TF_CatTreeExDatRoom::~TF_CatTreeExDatRoom() {
@@ -127,6 +134,21 @@ void TF_CatTreeExDatRoom::CreateForDialog() {
     registered_ = true;
   }
   UpdateActionStates();
+}
+
+void TF_CatTreeExDatRoom::ShowCaption() {
+  const TCatDlg* dialog = OpeningDialog();
+  const TCustomCat* cat = dialog ? dialog->GetCat() : nullptr;
+  if (!cat) return;
+  QString caption = ToQString(cat->GetCaption());
+  if (const TCatItemForm* form = EmbeddedItemForm(); form && !form->windowTitle().isEmpty())
+    caption += " - " + form->windowTitle();
+  setWindowTitle(caption);
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* owner = qobject_cast<TdxBar_Form*>(w)) {
+      owner->setWindowTitle(caption);
+      break;
+    }
 }
 
 void TF_CatTreeExDatRoom::ExpandToLevel(int32_t level) {

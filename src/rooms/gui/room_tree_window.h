@@ -33,6 +33,10 @@ class TF_CatTreeExDatRoom : public TF_CatTreeEx {
   // The glyph of M_LifeCalc for the module's live calculation.
   void ShowLifeCalc();
 
+  // The catalogue's caption, " - " and the caption of the item form shown;
+  // the owning program window takes it too.
+  void ShowCaption();
+
   // TF_CatTreeEx
   void CreateForDialog() override;
   void UpdateActionStates() override;

@@ -4,6 +4,7 @@
 // window of its last page, the table of a room's WT2008 failures and the
 // next-floor copy of the rooms tree. Each left empty leaves its place
 // empty (the action does nothing).
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace hqz {
 class TCatEditTreeList;
 class TDatBCWTError;
 class TDatRoom;
+class TStreamableObject;
 
 struct TRoomWindowPlaces {
   // The tables T_BCItem (over TD_BCItem) and T_ThermalBridge, made on Parent.
@@ -30,6 +32,10 @@ struct TRoomWindowPlaces {
   // for the room's failures.
   std::function<QWidget*(QWidget* parent, TDatRoom& room, const std::vector<TDatBCWTError*>& failures)>
       MakeBCWTErrorsTable;
+  // A diagnostic's jump into a table of the room editor (place 195, 196,
+  // 200, 205 or 210: row and field) and into the room's certificate object.
+  std::function<bool(uint16_t place, int32_t row, int32_t fieldId)> FocusTable;
+  std::function<bool(TDatRoom& room, TStreamableObject& errorItem)> FocusCertificate;
   // The rooms module's next-floor copy of the tree's focused floor.
   std::function<void(TCatEditTreeList& tree)> NextFloor;
 };

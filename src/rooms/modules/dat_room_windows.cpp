@@ -12,6 +12,7 @@
 #include "records/fields/field_string.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 namespace {
@@ -61,9 +62,11 @@ void TDM_DatRoom::SetUpCatAllDialog() {
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
     if (auto* room = dynamic_cast<TDatRoom*>(item)) {
       records_->R_Data().LinkObject(room);
+      records_->R_VBalance().LinkObject(room->GetRoomVentSystem());
       return;
     }
     records_->R_Data().LinkObject(nullptr);
+    records_->R_VBalance().LinkObject(nullptr);
     if (TDM_DatFloor* floors = DM_DatFloor(); floors && item && item->GetTyp() == 0)
       floors->CatItemSelChange(sender, item, takeData);
   };

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
 
+#include "controls/gui/fields/db_edits.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tab_object.h"
@@ -217,6 +220,39 @@ TEST_F(RoomItemWindow, TheLightingPageHoldsTheLightingWindowOnlyWithACertificate
   ASSERT_NE(with->LightWindow, nullptr);
   EXPECT_EQ(with->LightWindow->parentWidget(), with->P_Ecer);
   EXPECT_EQ(made, 1);
+}
+
+TEST_F(RoomItemWindow, TheCharacteristicButtonWaitsForAnEmitterSymbol) {
+  StoreTab(W::kTabEmitters);
+  auto window = Open();
+  ASSERT_EQ(window->Notebook->currentIndex(), W::kTabEmitters);
+  ASSERT_NE(window->ED_RadSymbol, nullptr);
+  ASSERT_NE(window->Sbtn_RadChar, nullptr);
+  for (const auto& [text, enabled] : {std::pair<const char*, bool>{"G22", true}, {"   ", false}, {"", false}}) {
+    window->ED_RadSymbol->setText(text);
+    EXPECT_EQ(window->Sbtn_RadChar->isEnabled(), enabled) << "'" << text << "'";
+  }
+  Shoot(*window, "room_item_window_emitters");
+}
+
+TEST_F(RoomItemWindow, TheRowActionsMoveTheComponentRowsTheTableAllows) {
+  std::vector<int> moved;
+  bool up = false, down = true;
+  TRoomWindowPlaces& places = RoomWindowPlaces();
+  places.MoveBCRows = [&moved](int step) { moved.push_back(step); };
+  places.CanMoveBCRows = [&up, &down](int step) { return step < 0 ? up : down; };
+  auto window = Open();
+  EXPECT_FALSE(window->act_BCRowUp->isEnabled());
+  EXPECT_TRUE(window->act_BCRowDown->isEnabled());
+  up = true, down = false;
+  window->act_BCRowDown->setEnabled(true);
+  window->act_BCRowDown->trigger();
+  EXPECT_EQ(moved, std::vector<int>{1});
+  // After the move the actions follow the table.
+  EXPECT_TRUE(window->act_BCRowUp->isEnabled());
+  EXPECT_FALSE(window->act_BCRowDown->isEnabled());
+  window->act_BCRowUp->trigger();
+  EXPECT_EQ(moved, (std::vector<int>{1, -1}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "catalog/gui/forms/cat_item_form.h"
 #include "catalog/gui/trees/cat_edit_tree_list.h"
 #include "controls/gui/fields/db_panels.h"
+#include "controls/gui/pages/notebook.h"
+#include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/trees/tree_list_node.h"
 #include "core/checks/error_item.h"
 #include "project/floors/dat_floor.h"
@@ -179,21 +181,39 @@ TEST_F(RoomTreeWindow, TheFocusedPartGivesTheRoomsModuleItsFloorAndARoomItsEdito
   EXPECT_EQ(rooms->CurrentRoom(), inGroup);
   auto* editor = dynamic_cast<TF_DatRoomItemWithECerNew*>(window->EmbeddedItemForm());
   ASSERT_NE(editor, nullptr);
+  // The caption names the catalogue and the form shown, in the container too.
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Pomieszczenia - Dane o pomieszczeniu"));
+  EXPECT_EQ(container.windowTitle(), window->windowTitle());
   Shoot(container, "room_tree_window_room");
   // The window goes: the module has no floor of it any more.
   ASSERT_TRUE(container.ClearContent());
   EXPECT_FALSE(static_cast<bool>(rooms->CurrentFloor));
 }
 
-TEST_F(RoomTreeWindow, ARoomsDiagnosticOpensTheWindowOnItsRoom) {
+TEST_F(RoomTreeWindow, ARoomsDiagnosticOpensTheEditorOnItsField) {
+  ConfigWriteInteger(TF_DatRoomItemWithECerNew::kTabVentilation, TF_DatRoomItemWithECerNew::kFormName, "TabIndex",
+                     TF_DatRoomItemWithECerNew::kStore);
+  TCustomQKField* ti = rooms->Records().R_Data().FindField("PF_Ti");
+  ASSERT_NE(ti, nullptr);
   TErrorItem item;
   item.ObjectRef = onFloor->GetId();
   item.ErrorType = 190;
+  item.FieldId = static_cast<int32_t>(ti->GetGlobalId());
+  container.activateWindow();
   DataWindowHooks().ShowRoomsWindow(&item, container.Panel());
   QApplication::processEvents();
   auto* window = dynamic_cast<TF_CatTreeExDatRoom*>(container.GetContainedWindow());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->TL_Items()->FocusedCatItem(), onFloor);
+  EXPECT_EQ(rooms->CurrentRoom(), onFloor);
+  auto* editor = dynamic_cast<TF_DatRoomItemWithECerNew*>(window->EmbeddedItemForm());
+  ASSERT_NE(editor, nullptr);
+  // The field's page comes to the front.
+  EXPECT_EQ(editor->Notebook->currentIndex(), TF_DatRoomItemWithECerNew::kTabBasic);
+  EXPECT_EQ(editor->QKTabSet->TabIndex(), TF_DatRoomItemWithECerNew::kTabBasic);
+  QWidget* edit = editor->findChild<QWidget*>("ED_Ti");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->isVisible());
 }
 
 }  // namespace
