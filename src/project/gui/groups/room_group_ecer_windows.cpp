@@ -126,6 +126,9 @@ TF_DatRoomGroupECer::TF_DatRoomGroupECer(bool nonResidential, QWidget* parent)
   TabSetExt->SetTabIndex(std::max(0, ConfigReadInteger(kECerBuildingItemKey, "TabIndex", kStore, 0)));
   Notebook->setCurrentIndex(std::max(0, TabSetExt->TabIndex()));
   TabSetExt->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool&) { TabSetExtChange(tab); };
+  connect(Notebook, &QStackedWidget::currentChanged, this, [this](int page) {
+    if (TabSetExt->TabIndex() != page) TabSetExt->SetTabIndex(page);
+  });
   resize(700, 600);
 }
 

@@ -200,6 +200,11 @@ TF_DatRoomGroupItem::TF_DatRoomGroupItem(QWidget* parent, TCustomCat* cat, TDM_D
   ApplyStoredTabs();
   QKTabSet->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool& allow) { QKTabSetChange(tab, allow); };
   QKTabSetV->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool& allow) { QKTabSetVChange(tab, allow); };
+  // A page shown for a control that takes the focus takes its tab along.
+  connect(Notebook, &QStackedWidget::currentChanged, this, [this](int page) {
+    if (QKTabSet->TabIndex() != page) QKTabSet->SetTabIndex(page);
+    UpdateECerPage();
+  });
   QKTabSet->installEventFilter(this);
   QKTabSetV->installEventFilter(this);
   module_.OnBalanceLabel = [this](bool shown) { L_VBalance->setVisible(shown); };

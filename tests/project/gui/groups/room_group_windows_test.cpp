@@ -142,6 +142,9 @@ TEST_F(RoomGroupWindows, TheItemWindowIsTheGroupsFormWithItsTabsAndControls) {
   Shot(*form, "room_group_item");
   form->QKTabSet->SetTabIndex(TF_DatRoomGroupItem::kTabVentilation);
   Shot(*form, "room_group_item_ventilation");
+  // A page brought up for a control that takes the focus takes its tab along.
+  form->Notebook->setCurrentIndex(TF_DatRoomGroupItem::kTabBasic);
+  EXPECT_EQ(form->QKTabSet->TabIndex(), TF_DatRoomGroupItem::kTabBasic);
 }
 
 TEST_F(RoomGroupWindows, TheStoredTabsFollowTheNormAndTheSwitches) {
