@@ -69,6 +69,7 @@
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/gui/global/global_windows.h"
+#include "project/gui/groups/room_group_item_form.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_climate.h"
@@ -230,11 +231,13 @@ void StartParts() {
   StartScheduleForms();
   InstallItemErrListWindow();
   StartGlobalDataWindows();
+  StartRoomGroupForms();
   StartRoomWindows();
 }
 
 void StopParts() {
   StopRoomWindows();
+  StopRoomGroupForms();
   ResetDataWindowHooks();
   InstallItemErrListWindows(nullptr);
   StopScheduleForms();
