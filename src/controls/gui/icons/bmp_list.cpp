@@ -35,10 +35,13 @@ bool ReadPictureFile(const QByteArray& file, std::string& data) {
   data.resize(kMaxListedPictureBytes + 1);
   size_t done = 0;
   while (done < data.size()) {
-    const ssize_t got = ::read(handle, data.data() + done, data.size() - done);
+    const size_t wanted = data.size() - done;
+    const ssize_t got = ::read(handle, data.data() + done, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<size_t>(got);
+    // A listed file is a regular one: a short read is its end.
+    if (static_cast<size_t>(got) < wanted) break;
   }
   ::close(handle);
   data.resize(done);
@@ -63,23 +66,30 @@ class TBmpRow : public QListWidgetItem {
       : QListWidgetItem(name, nullptr, kType), kind_(kind), file_(std::move(file)) {}
 
   const TRowPicture* Shown() const {
-    if (!read_) Read();
+    ReadOnce();
     return shown_.get();
+  }
+  // Reads the file unless it was read before: whether it opened now.
+  bool ReadOnce() const {
+    if (read_) return false;
+    read_ = true;
+    return Read();
   }
 
  private:
   // One read past the bound tells a file that grew beyond it.
-  void Read() const {
-    read_ = true;
+  bool Read() const {
     std::string data;
-    if (!ReadPictureFile(file_, data) || data.size() > kMaxListedPictureBytes) return;
+    if (!ReadPictureFile(file_, data)) return false;
+    if (data.size() > kMaxListedPictureBytes) return true;
     auto shown = std::make_unique<TRowPicture>();
-    if (!DecodePicture(data, kind_, shown->Picture)) return;
+    if (!DecodePicture(data, kind_, shown->Picture)) return true;
     // A bitmap's bottom-left colour is transparent.
     const TBitmap& picture = shown->Picture;
     shown->Image = kind_ == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
                                                  : ToQImage(picture, clNone);
     shown_ = std::move(shown);
+    return true;
   }
 
   TPictureKind kind_;
@@ -109,10 +119,12 @@ class TBmpListDelegate : public QStyledItemDelegate {
   explicit TBmpListDelegate(TBmpList& list) : QStyledItemDelegate(&list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
+    // A file read for this paint is there; any other is looked for.
+    const TBmpRow* rowItem = list_.Row(index.row());
+    const bool readNow = rowItem && rowItem->ReadOnce();
+    if (!readNow && ::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
-    const TBmpRow* rowItem = list_.Row(index.row());
     const TRowPicture* shown = rowItem ? rowItem->Shown() : nullptr;
     const TBitmap* picture = shown ? &shown->Picture : nullptr;
     int side = 0;
