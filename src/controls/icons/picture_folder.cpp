@@ -1,6 +1,9 @@
 #include "controls/icons/picture_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace hqz {
@@ -20,12 +23,13 @@ void AddFiles(const std::filesystem::path& folder, bool bitmaps, bool icons, std
     const std::filesystem::path& path = it->path();
     const std::string ext = Upper(path.extension().string());
     if (!(bitmaps && ext == ".BMP") && !(icons && ext == ".ICO")) continue;
-    std::error_code fileError;
-    if (!it->is_regular_file(fileError) || fileError) continue;
-    const uintmax_t size = it->file_size(fileError);
-    if (fileError || size > kMaxListedPictureBytes) continue;
-    const auto time = it->last_write_time(fileError);
-    if (fileError) continue;
+    // One status read gives the kind, the size and the time.
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (static_cast<uintmax_t>(status.st_size) > kMaxListedPictureBytes) continue;
+    const auto written = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    const auto time = std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(written)));
     entries.push_back({path.filename().string(), static_cast<int64_t>(time.time_since_epoch().count())});
   }
 }

@@ -296,6 +296,30 @@ TEST_F(CustomizingFormTest, StoredIndexesApplyOnlyWithinTheRowsAndVisiblePages) 
   EXPECT_EQ(ConfigReadInteger(kCustomizingFormName, "LB_CategoriesIndex", kCustomizingStore, 0), 2);
 }
 
+TEST_F(CustomizingFormTest, RowsArePutBackAlikeWhetherTheirPagesWereShownOrNot) {
+  RegisterContextMenu("Edycja"_cp, *popup_);
+  const char* const idents[] = {"LB_CategoriesIndex", "CB_CategoriesIndex", "CB_MenuIndex"};
+  // Four category rows and one menu: a stored row past them gives the first.
+  struct TCase {
+    int Stored;
+    int Category, Menu;
+  };
+  for (const TCase& c : {TCase{3, 3, 0}, TCase{0, 0, 0}, TCase{4, 0, 0}, TCase{-1, 0, 0}}) {
+    for (bool shown : {false, true}) {
+      for (const char* ident : idents) ConfigWriteInteger(c.Stored, kCustomizingFormName, ident, kCustomizingStore);
+      TdxBarCustomizingForm& form = Open();
+      if (shown) form.PageControl()->setCurrentIndex(kPageContextMenus);
+      form.PageControl()->setCurrentIndex(kPageBars);
+      form.close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      const int written[] = {c.Category, c.Category, c.Menu};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ConfigReadInteger(kCustomizingFormName, idents[i], kCustomizingStore, 9), written[i])
+            << c.Stored << " " << shown << " " << idents[i];
+    }
+  }
+}
+
 TEST_F(CustomizingFormTest, TheDescriptionIsTheCommandsOrTheLongPartOfItsHint) {
   TdxBarCustomizingForm& form = Open();
   form.PageControl()->setCurrentIndex(kPageCommands);

@@ -150,26 +150,14 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(pages_, 1);
-  layout->addWidget(panel3_);
   layout->addLayout(buttons);
   resize(456, 382);
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
   barReset_->setVisible(manager_.AllowResetBars);
   FillBarsList();
-  // The command and menu lists are filled once, when the window is first
-  // shown with the rows it remembers.
-  FillCategoryControls();
-  const auto& menus = RegisteredContextMenus();
-  if (menus.empty()) {
-    pages_->setTabVisible(kPageContextMenus, false);
-  } else {
-    TOwnChange own(ownChange_);
-    for (const TRegisteredContextMenu& menu : menus) menuBox_->addItem(ToQString(menu.Name));
-    menuBox_->setCurrentIndex(0);
-  }
+  if (RegisteredContextMenus().empty()) pages_->setTabVisible(kPageContextMenus, false);
   UpdateOptions();
-  addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
   pages_->setCurrentIndex(kPageBars);
   PageChange(kPageBars);
   manager_.AddListener(*this);
@@ -200,10 +188,13 @@ void TdxBarCustomizingForm::MakePages() {
   pages_ = new TQKPageControl(this);
   pages_->setObjectName(QStringLiteral("PageControl"));
   pages_->SetTabHeight(22);
-  MakePanel3();
   pages_->addTab(MakeBarsPage(), QStringLiteral("Paski narzędzi"));
-  pages_->addTab(MakeCommandsPage(), QStringLiteral("Polecenia"));
-  pages_->addTab(MakeContextMenusPage(), QStringLiteral("Podręczne menu"));
+  commandsPage_ = new QWidget;
+  commandsPage_->setObjectName(QStringLiteral("TabSheet2"));
+  pages_->addTab(commandsPage_, QStringLiteral("Polecenia"));
+  menusPage_ = new QWidget;
+  menusPage_->setObjectName(QStringLiteral("TabSheet4"));
+  pages_->addTab(menusPage_, QStringLiteral("Podręczne menu"));
   // The options page gets its controls when it is first shown.
   optionsPage_ = new QWidget;
   optionsPage_->setObjectName(QStringLiteral("TabSheet3"));
@@ -242,9 +233,44 @@ QWidget* TdxBarCustomizingForm::MakeBarsPage() {
   return page;
 }
 
-QWidget* TdxBarCustomizingForm::MakeCommandsPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet2"));
+const TdxBarCustomizingForm& TdxBarCustomizingForm::CommandPages() const {
+  return const_cast<TdxBarCustomizingForm*>(this)->CommandPages();
+}
+
+TdxBarCustomizingForm& TdxBarCustomizingForm::CommandPages() {
+  if (!commandPagesMade_) MakeCommandPages();
+  return *this;
+}
+
+void TdxBarCustomizingForm::MakeCommandPages() {
+  commandPagesMade_ = true;
+  MakePanel3();
+  if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(1, panel3_);
+  MakeCommandsPage(*commandsPage_);
+  MakeContextMenusPage(*menusPage_);
+  {
+    TOwnChange own(ownChange_);
+    for (const TRegisteredContextMenu& menu : RegisteredContextMenus()) menuBox_->addItem(ToQString(menu.Name));
+    if (menuBox_->count() > 0) menuBox_->setCurrentIndex(0);
+  }
+  FillCategoryControls();
+  SetLooks();
+  addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
+  const int page = pages_->currentIndex();
+  panel3_->setVisible(page == kPageCommands || page == kPageContextMenus);
+  // A page already on screen shows its new controls at once.
+  for (QWidget* sheet : {commandsPage_, menusPage_}) {
+    if (!sheet->isVisible()) continue;
+    for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+    sheet->layout()->activate();
+  }
+  // The command and menu lists are filled with the rows the window
+  // remembers once it has read them (when it is first shown).
+  if (settingsRead_) ApplyStoredRows();
+}
+
+void TdxBarCustomizingForm::MakeCommandsPage(QWidget& sheet) {
+  QWidget* page = &sheet;
   categories_ = new QListWidget(page);
   categories_->setObjectName(QStringLiteral("LCategories"));
   categories_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -274,12 +300,10 @@ QWidget* TdxBarCustomizingForm::MakeCommandsPage() {
   layout->addWidget(commands_, 1, 1);
   layout->setColumnStretch(0, 2);
   layout->setColumnStretch(1, 3);
-  return page;
 }
 
-QWidget* TdxBarCustomizingForm::MakeContextMenusPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet4"));
+void TdxBarCustomizingForm::MakeContextMenusPage(QWidget& sheet) {
+  QWidget* page = &sheet;
   categories2_ = new QComboBox(page);
   categories2_->setObjectName(QStringLiteral("CB_Categories"));
   connect(categories2_, &QComboBox::currentIndexChanged, this, [this] {
@@ -320,7 +344,6 @@ QWidget* TdxBarCustomizingForm::MakeContextMenusPage() {
   layout->addWidget(menuBox_, 0, 1);
   layout->addWidget(commands2_, 1, 0);
   layout->addWidget(menuList_, 1, 1);
-  return page;
 }
 
 void TdxBarCustomizingForm::EnsureOptionsPage() const {
@@ -596,6 +619,7 @@ void TdxBarCustomizingForm::BarsChanged() {
 // ---- the commands ----
 
 void TdxBarCustomizingForm::FillCategories() {
+  CommandPages();
   FillCategoryControls();
   LCategoriesClick();
   CB_CategoriesChange();
@@ -649,6 +673,7 @@ void TdxBarCustomizingForm::FillCommandList(TCommands2ListBox& list, int categor
 }
 
 void TdxBarCustomizingForm::LCategoriesClick() {
+  CommandPages();
   description_->clear();
   const int row = categories_->currentRow();
   FillCommandList(*commands_, row, categories_->count(), row >= 0 ? categories_->item(row)->text() : QString(), false);
@@ -656,12 +681,14 @@ void TdxBarCustomizingForm::LCategoriesClick() {
 }
 
 void TdxBarCustomizingForm::CB_CategoriesChange() {
+  CommandPages();
   description_->clear();
   FillCommandList(*commands2_, categories2_->currentIndex(), categories2_->count(), categories2_->currentText(), true);
   LCommandsClick(*commands2_);
 }
 
 void TdxBarCustomizingForm::LCommandsClick(TCommandsListBox0& list) {
+  CommandPages();
   const int row = list.currentRow();
   if (&list == menuList_) {
     const TBarItemLink* link = menuList_->LinkAt(row);
@@ -689,10 +716,12 @@ void TdxBarCustomizingForm::LCommandsClick(TCommandsListBox0& list) {
 }
 
 TCommands2ListBox& TdxBarCustomizingForm::PageCommands() const {
-  return pages_->currentIndex() == kPageContextMenus ? *commands2_ : *commands_;
+  const TdxBarCustomizingForm& pages = CommandPages();
+  return pages_->currentIndex() == kPageContextMenus ? *pages.commands2_ : *pages.commands_;
 }
 
 void TdxBarCustomizingForm::SelectCategoryByName(const std::string& name) {
+  CommandPages();
   const QString text = ToQString(name);
   TOwnChange own(ownChange_);
   if (pages_->currentIndex() == kPageContextMenus) {
@@ -705,6 +734,7 @@ void TdxBarCustomizingForm::SelectCategoryByName(const std::string& name) {
 void TdxBarCustomizingForm::AddCommand() {
   const TCustomizingHandlers& handlers = CustomizingHandlers();
   if (!handlers.AddCommandHandler) return;
+  CommandPages();
   const bool page2 = pages_->currentIndex() == kPageContextMenus;
   const QString categoryText = page2 ? categories2_->currentText()
                                      : (categories_->currentItem() ? categories_->currentItem()->text() : QString());
@@ -752,6 +782,7 @@ void TdxBarCustomizingForm::EditCommand() {
 void TdxBarCustomizingForm::DeleteCommand() {
   TBarItem* item = selected_;
   if (!item) return;
+  CommandPages();
   const TCustomizingHandlers& handlers = CustomizingHandlers();
   bool ask = true;
   if (handlers.DeleteCommandHandler && !handlers.DeleteCommandHandler(manager_, *item, ask)) return;
@@ -827,6 +858,7 @@ void TdxBarCustomizingForm::ChooseIcon() {
 void TdxBarCustomizingForm::ShortcutKey(const TShortcutKey& key) {
   TBarItem* item = selected_;
   if (!item || !IsButton(*item)) return;
+  CommandPages();
   if (key.Action == TShortcutKeyAction::Clear) {
     item->ShortCut = 0;
   } else {
@@ -852,6 +884,7 @@ void TdxBarCustomizingForm::ItemChanged(TBarItem& item) {
     TOwnChange own(ownChange_);
     manager_.NotifyItemsChanged();
   }
+  if (!commandPagesMade_) return;
   for (TCommands2ListBox* list : {static_cast<TCommands2ListBox*>(commands_), commands2_})
     if (const int row = list->RowOf(item); row >= 0) list->item(row)->setText(ToQString(item.Caption));
   for (int row = 0; row < menuList_->count(); ++row)
@@ -863,6 +896,8 @@ void TdxBarCustomizingForm::ItemChanged(TBarItem& item) {
 }
 
 void TdxBarCustomizingForm::CustomizingItemsChanged() {
+  // Lists not made yet are filled when they are.
+  if (!commandPagesMade_) return;
   // The lists are filled anew: a row must never show an item that is gone.
   const int row1 = commands_->currentRow(), row2 = commands2_->currentRow();
   FillCommandList(*commands_, categories_->currentRow(), categories_->count(),
@@ -882,6 +917,7 @@ void TdxBarCustomizingForm::ItemsChanged() {
 }
 
 void TdxBarCustomizingForm::CustomizingSelectItem(TBarItem& item, bool force) {
+  CommandPages();
   const QString category = ToQString(manager_.CategoryName(item.Category));
   const QListWidgetItem* current = categories_->currentItem();
   if (force || !current || current->text() != category) {
@@ -898,6 +934,7 @@ void TdxBarCustomizingForm::CustomizingSelectItem(TBarItem& item, bool force) {
 }
 
 void TdxBarCustomizingForm::CustomizingCategoriesChanged() {
+  if (!commandPagesMade_) return;
   const int row = commands_->currentRow();
   LCategoriesClick();
   if (commands_->count() > 0) commands_->setCurrentRow(std::clamp(row, 0, commands_->count() - 1));
@@ -908,11 +945,12 @@ void TdxBarCustomizingForm::CustomizingCategoriesChanged() {
 
 TBarPopupMenu* TdxBarCustomizingForm::ShownMenu() const {
   const auto& menus = RegisteredContextMenus();
-  const int row = menuBox_->currentIndex();
+  const int row = CommandPages().menuBox_->currentIndex();
   return row >= 0 && row < static_cast<int>(menus.size()) ? menus[row].Menu : nullptr;
 }
 
 void TdxBarCustomizingForm::CB_MenuChange() {
+  CommandPages();
   if (menuBox_->currentIndex() < 0 && menuBox_->count() > 0) {
     TOwnChange own(ownChange_);
     menuBox_->setCurrentIndex(0);
@@ -930,6 +968,7 @@ void TdxBarCustomizingForm::FillMenuList(int selectRow) {
 }
 
 void TdxBarCustomizingForm::DropCommandOnMenu(TBarItem& item, int row) {
+  CommandPages();
   TBarPopupMenu* menu = ShownMenu();
   if (!menu) return;
   if (item.DropDownMenu == menu) {
@@ -947,6 +986,7 @@ void TdxBarCustomizingForm::DropCommandOnMenu(TBarItem& item, int row) {
 }
 
 void TdxBarCustomizingForm::MoveMenuRow(int from, int target) {
+  CommandPages();
   TBarPopupMenu* menu = ShownMenu();
   if (!menu || from < 0 || from >= menu->ItemLinks().Count() || target == from || target == from + 1) return;
   const int to = target > from ? target - 1 : target;
@@ -958,6 +998,7 @@ void TdxBarCustomizingForm::MoveMenuRow(int from, int target) {
 }
 
 void TdxBarCustomizingForm::RemoveMenuRow(int row) {
+  CommandPages();
   TBarPopupMenu* menu = ShownMenu();
   if (!menu || row < 0 || row >= menu->ItemLinks().Count()) return;
   {
@@ -969,6 +1010,7 @@ void TdxBarCustomizingForm::RemoveMenuRow(int row) {
 
 void TdxBarCustomizingForm::MenuRightClick(const QPoint& globalAt, bool popUp) {
   EnsurePopupMenus();
+  CommandPages();
   currentLink_ = menuList_->LinkAt(menuList_->currentRow());
   if (!currentLink_) return;
   linkName_->setText(ToQString(currentLink_->Caption()));
@@ -1006,6 +1048,7 @@ void TdxBarCustomizingForm::ToggleBeginGroup() {
 }
 
 void TdxBarCustomizingForm::DeleteLink() {
+  CommandPages();
   const int row = menuList_->currentRow();
   TBarPopupMenu* menu = ShownMenu();
   if (!menu || row < 0 || row >= menu->ItemLinks().Count()) return;
@@ -1033,7 +1076,8 @@ void TdxBarCustomizingForm::SetLinkCaption(const QString& caption, bool committe
 }
 
 void TdxBarCustomizingForm::LinksChanged(TBarItemLinks& links) {
-  if (!IsOwnChange() && links.Menu() && links.Menu() == ShownMenu()) FillMenuList(menuList_->currentRow());
+  if (commandPagesMade_ && !IsOwnChange() && links.Menu() && links.Menu() == ShownMenu())
+    FillMenuList(menuList_->currentRow());
 }
 
 void TdxBarCustomizingForm::DragScrollTick() {
@@ -1077,6 +1121,7 @@ void TdxBarCustomizingForm::UpdateOptions() {
 }
 
 void TdxBarCustomizingForm::SetLooks() {
+  if (!commandPagesMade_) return;
   const TRowLook look = RowLookOf(manager_);
   for (TCommandsListBox0* list :
        {static_cast<TCommandsListBox0*>(commands_), static_cast<TCommandsListBox0*>(commands2_),
@@ -1089,6 +1134,8 @@ void TdxBarCustomizingForm::SetLooks() {
 void TdxBarCustomizingForm::PageChange(int page) {
   if (page == kPageOptions) EnsureOptionsPage();
   if (page == kPageBars) BarsListClick();
+  if (page == kPageCommands || page == kPageContextMenus) CommandPages();
+  if (!commandPagesMade_) return;
   panel3_->setVisible(page == kPageCommands || page == kPageContextMenus);
   if (page == kPageCommands) LCommandsClick(*commands_);
   if (page == kPageContextMenus) LCommandsClick(*commands2_);
@@ -1100,28 +1147,32 @@ void TdxBarCustomizingForm::PageChange(int page) {
 void TdxBarCustomizingForm::ReadSettings() {
   const std::string section = kCustomizingFormName;
   LoadFormPosition(*this, kCustomizingStore);
+  storedCategory_ = ConfigReadInteger(section, "LB_CategoriesIndex", kCustomizingStore, -1);
+  storedCategory2_ = ConfigReadInteger(section, "CB_CategoriesIndex", kCustomizingStore, -1);
+  storedMenu_ = ConfigReadInteger(section, "CB_MenuIndex", kCustomizingStore, -1);
+  if (commandPagesMade_) ApplyStoredRows();
   // A stored page that is missing or hidden gives the first page.
   const int page = ConfigReadByte(section, "TabIndex", kCustomizingStore, 0);
   pages_->setCurrentIndex(page < pages_->count() && pages_->isTabVisible(page) ? page : kPageBars);
-  const int category = ConfigReadInteger(section, "LB_CategoriesIndex", kCustomizingStore, -1);
-  if (category >= 0 && category < categories_->count()) {
+  PageChange(pages_->currentIndex());
+}
+
+void TdxBarCustomizingForm::ApplyStoredRows() {
+  if (storedCategory_ >= 0 && storedCategory_ < categories_->count()) {
     TOwnChange own(ownChange_);
-    categories_->setCurrentRow(category);
+    categories_->setCurrentRow(storedCategory_);
   }
   LCategoriesClick();
-  const int category2 = ConfigReadInteger(section, "CB_CategoriesIndex", kCustomizingStore, -1);
-  if (category2 >= 0 && category2 < categories2_->count()) {
+  if (storedCategory2_ >= 0 && storedCategory2_ < categories2_->count()) {
     TOwnChange own(ownChange_);
-    categories2_->setCurrentIndex(category2);
+    categories2_->setCurrentIndex(storedCategory2_);
   }
   CB_CategoriesChange();
-  const int menu = ConfigReadInteger(section, "CB_MenuIndex", kCustomizingStore, -1);
-  if (menu >= 0 && menu < menuBox_->count()) {
+  if (storedMenu_ >= 0 && storedMenu_ < menuBox_->count()) {
     TOwnChange own(ownChange_);
-    menuBox_->setCurrentIndex(menu);
+    menuBox_->setCurrentIndex(storedMenu_);
   }
   CB_MenuChange();
-  PageChange(pages_->currentIndex());
 }
 
 void TdxBarCustomizingForm::WriteSettings() const {
@@ -1129,9 +1180,24 @@ void TdxBarCustomizingForm::WriteSettings() const {
   SaveFormPosition(*this, kCustomizingStore);
   ConfigWriteByte(static_cast<uint8_t>(std::clamp(pages_->currentIndex(), 0, 255)), section, "TabIndex",
                   kCustomizingStore);
-  ConfigWriteInteger(categories_->currentRow(), section, "LB_CategoriesIndex", kCustomizingStore);
-  ConfigWriteInteger(categories2_->currentIndex(), section, "CB_CategoriesIndex", kCustomizingStore);
-  ConfigWriteInteger(menuBox_->currentIndex(), section, "CB_MenuIndex", kCustomizingStore);
+  int category = -1, category2 = -1, menu = -1;
+  if (commandPagesMade_) {
+    category = categories_->currentRow();
+    category2 = categories2_->currentIndex();
+    menu = menuBox_->currentIndex();
+  } else {
+    // The rows the pages would show had they been made.
+    int categories = 0;
+    for (const TBarCategory& c : manager_.Categories) categories += c.Visible ? 1 : 0;
+    if (categories > 0) ++categories;  // "all commands"
+    const auto shown = [](int stored, int rows) { return stored >= 0 && stored < rows ? stored : (rows > 0 ? 0 : -1); };
+    category = shown(storedCategory_, categories);
+    category2 = shown(storedCategory2_, categories);
+    menu = shown(storedMenu_, static_cast<int>(RegisteredContextMenus().size()));
+  }
+  ConfigWriteInteger(category, section, "LB_CategoriesIndex", kCustomizingStore);
+  ConfigWriteInteger(category2, section, "CB_CategoriesIndex", kCustomizingStore);
+  ConfigWriteInteger(menu, section, "CB_MenuIndex", kCustomizingStore);
 }
 
 void TdxBarCustomizingForm::showEvent(QShowEvent* event) {

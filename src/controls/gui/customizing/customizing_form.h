@@ -74,18 +74,20 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QPushButton* BBarRename() const { return barRename_; }
   QPushButton* BBarDelete() const { return barDelete_; }
   QPushButton* BBarReset() const { return barReset_; }
-  QListWidget* LCategories() const { return categories_; }
-  TCommandsListBox* LCommands() const { return commands_; }
-  QComboBox* CB_Categories() const { return categories2_; }
-  TCommands2ListBox* LCommands2() const { return commands2_; }
-  QComboBox* CB_Menu() const { return menuBox_; }
-  TMenuListBox* LMenuCommands() const { return menuList_; }
-  QWidget* Panel3() const { return panel3_; }
-  QLabel* DescriptionLabel() const { return description_; }
-  TShortcutBox* ED_Shortcut() const { return shortcut_; }
-  QToolButton* SBtn_EditCommand() const { return editCommand_; }
-  QToolButton* SBtn_AddCommand() const { return addCommand_; }
-  QToolButton* SBtn_DeleteCommand() const { return deleteCommand_; }
+  // The commands and context menu pages (with the description panel) get
+  // their controls when first shown or asked for.
+  QListWidget* LCategories() const { return CommandPages().categories_; }
+  TCommandsListBox* LCommands() const { return CommandPages().commands_; }
+  QComboBox* CB_Categories() const { return CommandPages().categories2_; }
+  TCommands2ListBox* LCommands2() const { return CommandPages().commands2_; }
+  QComboBox* CB_Menu() const { return CommandPages().menuBox_; }
+  TMenuListBox* LMenuCommands() const { return CommandPages().menuList_; }
+  QWidget* Panel3() const { return CommandPages().panel3_; }
+  QLabel* DescriptionLabel() const { return CommandPages().description_; }
+  TShortcutBox* ED_Shortcut() const { return CommandPages().shortcut_; }
+  QToolButton* SBtn_EditCommand() const { return CommandPages().editCommand_; }
+  QToolButton* SBtn_AddCommand() const { return CommandPages().addCommand_; }
+  QToolButton* SBtn_DeleteCommand() const { return CommandPages().deleteCommand_; }
   // The pop-up menus are made when first asked for.
   QMenu* PM_Commands() const {
     EnsurePopupMenus();
@@ -179,8 +181,15 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
 
   void MakePages();
   QWidget* MakeBarsPage();
-  QWidget* MakeCommandsPage();
-  QWidget* MakeContextMenusPage();
+  // The controls of both command pages and the panel, filled as the window
+  // would have them (with the remembered rows once the settings are read).
+  const TdxBarCustomizingForm& CommandPages() const;
+  TdxBarCustomizingForm& CommandPages();
+  void MakeCommandPages();
+  void MakeCommandsPage(QWidget& page);
+  void MakeContextMenusPage(QWidget& page);
+  // The stored rows of the category list, category box and menu box.
+  void ApplyStoredRows();
   void MakeOptionsPage();
   void EnsureOptionsPage() const;
   void MakePanel3();
@@ -229,6 +238,10 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QActionGroup* paintStyles_ = nullptr;
   QWidget* optionsPage_ = nullptr;
   bool optionsMade_ = false;
+  QWidget* commandsPage_ = nullptr;
+  QWidget* menusPage_ = nullptr;
+  bool commandPagesMade_ = false;
+  int storedCategory_ = -1, storedCategory2_ = -1, storedMenu_ = -1;
   std::unique_ptr<TControlTimer> dragTimer_;
 };
 

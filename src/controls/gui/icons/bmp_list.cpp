@@ -23,7 +23,7 @@
 namespace hqz {
 namespace {
 
-enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kPictureRole, kFileRole };
+enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
 
 constexpr size_t kMaxShownTexts = 1024;
 
@@ -35,15 +35,20 @@ bool ReadPictureFile(const QByteArray& file, std::string& data) {
   data.resize(kMaxListedPictureBytes + 1);
   size_t done = 0;
   while (done < data.size()) {
-    const ssize_t got = ::read(handle, data.data() + done, data.size() - done);
+    const size_t wanted = data.size() - done;
+    const ssize_t got = ::read(handle, data.data() + done, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<size_t>(got);
+    // A listed file is a regular one: a short read is its end.
+    if (static_cast<size_t>(got) < wanted) break;
   }
   ::close(handle);
   data.resize(done);
   return true;
 }
+
+}  // namespace
 
 // A row's decoded picture with the image it is painted from, converted once.
 struct TRowPicture {
@@ -51,7 +56,47 @@ struct TRowPicture {
   QImage Image;
 };
 
-}  // namespace
+// A row whose file is read when its picture is first needed (painted or
+// asked for), then kept: opening a folder reads no picture it does not show.
+class TBmpRow : public QListWidgetItem {
+ public:
+  static constexpr int kType = QListWidgetItem::UserType + 1;
+
+  TBmpRow(const QString& name, TPictureKind kind, QByteArray file)
+      : QListWidgetItem(name, nullptr, kType), kind_(kind), file_(std::move(file)) {}
+
+  const TRowPicture* Shown() const {
+    ReadOnce();
+    return shown_.get();
+  }
+  // Reads the file unless it was read before: whether it opened now.
+  bool ReadOnce() const {
+    if (read_) return false;
+    read_ = true;
+    return Read();
+  }
+
+ private:
+  // One read past the bound tells a file that grew beyond it.
+  bool Read() const {
+    std::string data;
+    if (!ReadPictureFile(file_, data)) return false;
+    if (data.size() > kMaxListedPictureBytes) return true;
+    auto shown = std::make_unique<TRowPicture>();
+    if (!DecodePicture(data, kind_, shown->Picture)) return true;
+    // A bitmap's bottom-left colour is transparent.
+    const TBitmap& picture = shown->Picture;
+    shown->Image = kind_ == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
+                                                 : ToQImage(picture, clNone);
+    shown_ = std::move(shown);
+    return true;
+  }
+
+  TPictureKind kind_;
+  QByteArray file_;
+  mutable bool read_ = false;
+  mutable std::unique_ptr<TRowPicture> shown_;
+};
 
 QString BmpListRowText(const QString& name, bool showExt, bool lowerCase) {
   QString text = name.left(12);
@@ -74,10 +119,13 @@ class TBmpListDelegate : public QStyledItemDelegate {
   explicit TBmpListDelegate(TBmpList& list) : QStyledItemDelegate(&list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
+    // A file read for this paint is there; any other is looked for.
+    const TBmpRow* rowItem = list_.Row(index.row());
+    const bool readNow = rowItem && rowItem->ReadOnce();
+    if (!readNow && ::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
-    const TRowPicture* shown = RowPicture(index);
+    const TRowPicture* shown = rowItem ? rowItem->Shown() : nullptr;
     const TBitmap* picture = shown ? &shown->Picture : nullptr;
     int side = 0;
     const TPoint at = BmpListPictureOffset(picture ? picture->Height() : 0, height, side);
@@ -124,11 +172,6 @@ class TBmpListDelegate : public QStyledItemDelegate {
     return shown->second;
   }
 
-  static const TRowPicture* RowPicture(const QModelIndex& index) {
-    const QVariant value = index.data(kPictureRole);
-    return value.isValid() ? value.value<std::shared_ptr<const TRowPicture>>().get() : nullptr;
-  }
-
   TBmpList& list_;
   mutable QFont textFont_;
   mutable std::map<QString, QStaticText> texts_;
@@ -160,27 +203,20 @@ void TBmpList::resizeEvent(QResizeEvent* event) {
 }
 
 void TBmpList::AddFile(const QString& folder, const QString& name) {
-  auto* item = new QListWidgetItem(name);
   const QString fullName = QDir(folder).filePath(name);
   const TPictureKind kind = PictureKindOfName(QFile::encodeName(name).toStdString());
   const QByteArray file = QFile::encodeName(fullName);
+  auto* item = new TBmpRow(name, kind, file);
   item->setData(kFullNameRole, fullName);
   item->setData(kFileRole, file);
   item->setData(kNameRole, name);
   item->setData(kKindRole, static_cast<int>(kind));
-  // Decoded once here: painting reads no file. One read past the bound
-  // tells a file that grew beyond it.
-  if (std::string data; ReadPictureFile(file, data)) {
-    auto shown = std::make_shared<TRowPicture>();
-    if (data.size() <= kMaxListedPictureBytes && DecodePicture(data, kind, shown->Picture)) {
-      // A bitmap's bottom-left colour is transparent.
-      const TBitmap& picture = shown->Picture;
-      shown->Image = kind == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
-                                                  : ToQImage(picture, clNone);
-      item->setData(kPictureRole, QVariant::fromValue(std::shared_ptr<const TRowPicture>(std::move(shown))));
-    }
-  }
   addItem(item);
+}
+
+const TBmpRow* TBmpList::Row(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it && it->type() == TBmpRow::kType ? static_cast<const TBmpRow*>(it) : nullptr;
 }
 
 QString TBmpList::FileName(int row) const {
@@ -199,10 +235,9 @@ TPictureKind TBmpList::Kind(int row) const {
 }
 
 const TBitmap* TBmpList::Picture(int row) const {
-  const QListWidgetItem* it = item(row);
-  if (!it) return nullptr;
-  const QVariant value = it->data(kPictureRole);
-  return value.isValid() ? &value.value<std::shared_ptr<const TRowPicture>>()->Picture : nullptr;
+  const TBmpRow* it = Row(row);
+  const TRowPicture* shown = it ? it->Shown() : nullptr;
+  return shown ? &shown->Picture : nullptr;
 }
 
 }  // namespace hqz

@@ -1,8 +1,8 @@
 #pragma once
 // The viewer's list of picture files: a wrapping list of fixed rows in a
-// number of columns, each row the picture (decoded once, when the row is
-// added) and the file's name as the options show it. A row whose file is
-// gone is not painted.
+// number of columns, each row the picture (decoded once, when it is first
+// painted or asked for) and the file's name as the options show it. A row
+// whose file is gone is not painted.
 #include <QListWidget>
 #include <QString>
 
@@ -11,6 +11,7 @@
 
 namespace hqz {
 
+class TBmpRow;
 class TBmpViewOptions;
 
 // A row's name as the options show it: its first 12 characters, lower-cased
@@ -31,8 +32,8 @@ class TBmpList : public QListWidget {
   int Columns() const { return columns_; }
   int RowHeight() const { return rowHeight_; }
 
-  // Adds the file Name of Folder; its picture is read now (none when it
-  // does not decode or passes the bounds).
+  // Adds the file Name of Folder; its picture is read when first needed
+  // (none when it does not decode or passes the bounds).
   void AddFile(const QString& folder, const QString& name);
   QString FileName(int row) const;
   QString FullName(int row) const;
@@ -47,6 +48,7 @@ class TBmpList : public QListWidget {
 
  private:
   friend class TBmpListDelegate;
+  const TBmpRow* Row(int row) const;
   const TBmpViewOptions& options_;
   int columns_ = 2;
   int rowHeight_ = 20;

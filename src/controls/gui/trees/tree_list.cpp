@@ -50,6 +50,8 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
       model_(std::make_unique<TTreeListModel>(*this)),
       delegate_(new TTreeListDelegate(*this)),
       header_(new TTreeListHeader(*this)) {
+  // The header takes the model before it goes in: it is connected once.
+  header_->setModel(model_.get());
   setHeader(header_);
   setModel(model_.get());
   setItemDelegate(delegate_);
