@@ -14,6 +14,7 @@
 #include "controls/chart/qk_chart.h"
 #include "core/collections/object_collection.h"
 #include "core/drawing/colours.h"
+#include "core/objects/streamable.h"
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "core/values/property_formulas.h"
@@ -31,23 +32,10 @@ constexpr int kPointSize = 3;
 
 bool Missing(double x) { return IsNoValueFloat(x) || !std::isfinite(x); }
 
-// The value of a field (the current one of a container) held to its range.
-double FieldValue(const TQKField0* field) {
-  if (const TQKFieldContainer* container = field ? const_cast<TQKField0*>(field)->AsContainer() : nullptr)
-    field = container->GetQKField();
-  const auto* f = dynamic_cast<const TCustomQKField*>(field);
-  if (!f) return kNoValueFloat;
-  const double x = f->GetAsFloat();
-  if (Missing(x)) return kNoValueFloat;
-  const double lo = f->GetMinValue(), hi = f->GetMaxValue();
-  return hi >= lo ? std::clamp(x, lo, hi) : x;
-}
-
 void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TTPPart>& parts) {
   const int32_t n = list.Count();
   for (int32_t i = 0; i < n; ++i)
-    if (const auto* layer = dynamic_cast<const TDatMatLayer*>(list.At(reversed ? n - 1 - i : i)))
-      parts.push_back({layer});
+    if (const auto* layer = ClassCast<TDatMatLayer>(list.At(reversed ? n - 1 - i : i))) parts.push_back({layer});
 }
 
 // A roof lists its layers from the outside; a flat roof its ceiling part,
@@ -237,16 +225,16 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
   TDM_CatBCMultyLayer& m = module_;
   const bool p = mode == TTPMode::P;
   sdScale_ = p && m.PF_DrawInSd->GetAsBoolean();
-  const double ti = FieldValue(p ? m.PFC_PLeftT : m.PFC_TLeftT);
-  double te = FieldValue(p ? m.PFC_PRightT : m.PFC_TRightT);
+  const double ti = fields_.Value(p ? m.PFC_PLeftT : m.PFC_TLeftT);
+  double te = fields_.Value(p ? m.PFC_PRightT : m.PFC_TRightT);
   item->EvaluateFormulas();
   const double u = item->GetU(), ri = item->Ri;
   const int32_t typ = item->GetTyp();
   const bool flat = IsFlatRoofTyp(typ), ground = typ == bcPG || typ == bcPGP || typ == bcSZG;
   const double hwp = item->GetHWP();
   if (Missing(u) || Missing(ti) || Missing(te) || Missing(ri) || (flat && Missing(hwp))) return std::nullopt;
-  const double pi = PartialVapourPressure(ti, FieldValue(m.PF_Fii));
-  const double pe = PartialVapourPressure(te, FieldValue(m.PF_Fie));
+  const double pi = PartialVapourPressure(ti, fields_.Value(m.PF_Fii));
+  const double pe = PartialVapourPressure(te, fields_.Value(m.PF_Fie));
 
   TQKChart& chart = Chart(mode);
   TChartSeries* line = p ? S_TP : S_T;
@@ -394,7 +382,7 @@ void TBCTPDiagram::DrawTemperatureChart() {
   m.PFL_CondensationWarrning->SetVisible(false);
   const std::optional<TTPFluxes> fluxes = ComputeProfile(TTPMode::T);
   if (fluxes && m.PFL_CondensationWarrning->GetEnabled()) {
-    const double ti = FieldValue(m.PF_Ti), phi = FieldValue(m.PF_Fii);
+    const double ti = fields_.Value(m.PF_Ti), phi = fields_.Value(m.PF_Fii);
     if (!Missing(phi) && !Missing(ti) && !Missing(fluxes->Q)) {
       const double ts = ti - kCondensationCheckRsi * fluxes->Q;
       m.PFL_CondensationWarrning->SetVisible(VapourSaturationPressure(ts) < PartialVapourPressure(ti, phi));

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "catalogs/physics/diagram/tp_field_values.h"
 #include "catalogs/physics/diagram/tp_profile.h"
 #include "core/drawing/canvas.h"
 
@@ -112,6 +113,7 @@ class TBCTPDiagram {
   std::vector<TBackgroundLine> lines_;
   std::vector<TSegment> strokes_;
   std::vector<TTPPart> parts_;
+  TTPFieldValues fields_;
 };
 
 }  // namespace hqz
