@@ -139,18 +139,18 @@ void TBCTPDiagram::BeginBackground(TTPMode mode) {
     const int at = tail > i && &chart.Series(tail) == s ? tail : chart.IndexOfSeries(s);
     if (at != i) chart.ExchangeSeries(i, at);
   }
-  lines_.clear();
 }
 
 void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
   int next = static_cast<int>(FixedSeries(mode).size());
-  for (const TBackgroundLine& line : lines_) {
+  for (const TBackgroundLine& line : Background(mode).Lines) {
     // The series lie apart in memory: fetching those a few lines ahead
     // overlaps their cache misses with this line's work.
     if (next + 8 < chart.SeriesCount()) {
-      __builtin_prefetch(&chart.Series(next + 8));
-      __builtin_prefetch(chart.Series(next + 4).Values().data());
+      const char* ahead = reinterpret_cast<const char*>(&chart.Series(next + 8));
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
     }
     TChartSeries* s =
         next < chart.SeriesCount() ? &chart.Series(next) : chart.AddSeries(TSeriesKind::Line, std::string());
@@ -165,15 +165,34 @@ void TBCTPDiagram::EndBackground(TTPMode mode) {
   for (int i = chart.SeriesCount() - 1; i >= next; --i) chart.DeleteSeries(i);
 }
 
-void TBCTPDiagram::AddBackgroundLine(double x1, double y1, double x2, double y2, TColor colour, int width) {
-  lines_.push_back({{x1, y1, x2, y2}, colour, width});
+void TBCTPDiagram::AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
+                                     TColor colour, int width) {
+  lines.push_back({{x1, y1, x2, y2}, colour, width});
 }
 
 double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {
   BeginBackground(mode);
-  const double w = component_ ? DrawLayers(ymin, ymax) : 0;
+  TBackground& background = Background(mode);
+  if (component_) {
+    ReadParts();
+    // The lines follow from the range and the parts' extents alone: while
+    // those stay, the lines of the last drawing are the lines.
+    std::vector<double>& key = keyScratch_;
+    key.assign({ymin, ymax});
+    for (const TTPPart& part : parts_)
+      key.insert(key.end(), {part.Extent, part.Layer ? 1.0 : 0.0, part.HasR ? 1.0 : 0.0});
+    if (!background.Valid || key != background.Key) {
+      background.W = DrawLayers(background.Lines, ymin, ymax);
+      background.Key.swap(key);
+      background.Valid = true;
+    }
+  } else {
+    background.Lines.clear();
+    background.W = 0;
+    background.Valid = false;
+  }
   EndBackground(mode);
-  return w;
+  return background.W;
 }
 
 void TBCTPDiagram::ReadParts() {
@@ -189,8 +208,8 @@ void TBCTPDiagram::ReadParts() {
   }
 }
 
-double TBCTPDiagram::DrawLayers(double ymin, double ymax) {
-  ReadParts();
+double TBCTPDiagram::DrawLayers(std::vector<TBackgroundLine>& lines, double ymin, double ymax) {
+  lines.clear();
   double w = 0;
   for (const TTPPart& part : parts_) {
     if (!part.Layer && Missing(part.Extent)) return 0;
@@ -198,21 +217,21 @@ double TBCTPDiagram::DrawLayers(double ymin, double ymax) {
   }
   // Nothing has an extent: no background and no profile.
   if (!(w > 0)) return 0;
-  AddBackgroundLine(0, ymin, 0, ymax, clBlack, kLineWidth);
+  AddBackgroundLine(lines, 0, ymin, 0, ymax, clBlack, kLineWidth);
   double x = 0;
   bool rising = true;
   for (const TTPPart& part : parts_) {
     const double e = part.Extent;
     if (!part.Layer) {
       x += e;
-      AddBackgroundLine(x, ymin, x, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(lines, x, ymin, x, ymax, clBlack, kLineWidth);
       continue;
     }
     if (part.HasR) {
       HatchStrokes(x, x + e, ymin, ymax, w, rising, strokes_);
-      for (const TSegment& s : strokes_) AddBackgroundLine(s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
+      for (const TSegment& s : strokes_) AddBackgroundLine(lines, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
       rising = !rising;
-      AddBackgroundLine(x + e, ymin, x + e, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(lines, x + e, ymin, x + e, ymax, clBlack, kLineWidth);
     }
     x += e;
   }
