@@ -53,7 +53,7 @@ TChartSeries::TChartSeries(TSeriesKind kind, std::string name) : kind_(kind), Na
 }
 
 int TChartSeries::AddXY(double x, double y, TChartLabel label) {
-  if (!Plottable(x) || !Plottable(y)) return -1;
+  if (!(Plottable(x) & Plottable(y))) return -1;
   values_.push_back({x, y, label});
   return Count() - 1;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -145,7 +146,7 @@ class alignas(64) TChartSeries {
   // carries the no-value marker is refused (-1, nothing added).
   int AddXY(double x, double y, TChartLabel label);
   int AddXY(double x, double y) {
-    if (!Plottable(x) || !Plottable(y)) return -1;
+    if (!(Plottable(x) & Plottable(y))) return -1;
     values_.push_back({x, y});
     return Count() - 1;
   }
@@ -158,7 +159,8 @@ class alignas(64) TChartSeries {
   std::string MarkText(int index) const;
 
  private:
-  static bool Plottable(double v) { return std::isfinite(v) && !IsNoValueFloat(v); }
+  // Without branches: a redraw adds many points.
+  static bool Plottable(double v) { return (std::fabs(v) <= std::numeric_limits<double>::max()) & !IsNoValueFloat(v); }
 };
 
 // The value labels are visible when any of the three is set; the style is

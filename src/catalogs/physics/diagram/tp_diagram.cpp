@@ -143,18 +143,20 @@ void TBCTPDiagram::BeginBackground(TTPMode mode) {
 
 void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
-  int next = static_cast<int>(FixedSeries(mode).size());
-  for (const TBackgroundLine& line : Background(mode).Lines) {
+  const int first = static_cast<int>(FixedSeries(mode).size());
+  const std::vector<TBackgroundLine>& lines = Background(mode).Lines;
+  const int count = static_cast<int>(lines.size()), had = chart.SeriesCount();
+  for (int i = 0; i < count; ++i) {
+    const int at = first + i;
     // The series lie apart in memory: fetching those a few lines ahead
     // overlaps their cache misses with this line's work.
-    if (next + 8 < chart.SeriesCount()) {
-      const char* ahead = reinterpret_cast<const char*>(&chart.Series(next + 8));
+    if (at + 8 < had) {
+      const char* ahead = reinterpret_cast<const char*>(&chart.Series(at + 8));
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + 64);
     }
-    TChartSeries* s =
-        next < chart.SeriesCount() ? &chart.Series(next) : chart.AddSeries(TSeriesKind::Line, std::string());
-    ++next;
+    TChartSeries* s = at < had ? &chart.Series(at) : chart.AddSeries(TSeriesKind::Line, std::string());
+    const TBackgroundLine& line = lines[static_cast<size_t>(i)];
     s->Clear();
     s->SeriesColor = line.Colour;
     s->LinePenWidth = line.Width;
@@ -162,7 +164,7 @@ void TBCTPDiagram::EndBackground(TTPMode mode) {
     s->AddXY(line.Line.X1, line.Line.Y1);
     s->AddXY(line.Line.X2, line.Line.Y2);
   }
-  for (int i = chart.SeriesCount() - 1; i >= next; --i) chart.DeleteSeries(i);
+  for (int i = chart.SeriesCount() - 1; i >= first + count; --i) chart.DeleteSeries(i);
 }
 
 void TBCTPDiagram::AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
@@ -246,7 +248,7 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
   sdScale_ = p && m.PF_DrawInSd->GetAsBoolean();
   const double ti = fields_.Value(p ? m.PFC_PLeftT : m.PFC_TLeftT);
   double te = fields_.Value(p ? m.PFC_PRightT : m.PFC_TRightT);
-  item->EvaluateFormulas();
+  item->EvaluateFormulasUnlessHeld();
   const double u = item->GetU(), ri = item->Ri;
   const int32_t typ = item->GetTyp();
   const bool flat = IsFlatRoofTyp(typ), ground = typ == bcPG || typ == bcPGP || typ == bcSZG;
