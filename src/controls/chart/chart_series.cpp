@@ -24,15 +24,6 @@ const std::string& TChartLabel::str() const {
   return text_ ? *text_ : none;
 }
 
-TChartValues& TChartValues::operator=(const TChartValues& other) {
-  if (this == &other) return *this;
-  size_ = 0;
-  if (other.size_ > capacity_) Grow(other.size_);
-  std::copy(other.begin(), other.end(), data_);
-  size_ = other.size_;
-  return *this;
-}
-
 void TChartValues::Grow(size_t atLeast) {
   const size_t capacity = std::max<size_t>(atLeast, 2 * size_t{capacity_});
   auto* grown = new TChartValue[capacity];
@@ -52,11 +43,7 @@ TChartSeries::TChartSeries(TSeriesKind kind, std::string name) : kind_(kind), Na
   Pointer.Visible = kind == TSeriesKind::Point;
 }
 
-int TChartSeries::AddXY(double x, double y, TChartLabel label) {
-  if (!(Plottable(x) & Plottable(y))) return -1;
-  values_.push_back({x, y, label});
-  return Count() - 1;
-}
+int TChartSeries::AddXY(double x, double y, TChartLabel label) { return values_.Add(x, y, label) ? Count() - 1 : -1; }
 
 double TChartSeries::YValuesTotal() const {
   double total = 0;

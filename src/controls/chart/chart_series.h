@@ -50,13 +50,21 @@ struct TChartValue {
   friend bool operator==(const TChartValue&, const TChartValue&) = default;
 };
 
-// The points of a series. Most series of a chart are strokes of two points,
-// which the series holds in itself; longer ones take a heap block.
+// The points of a series: none that is not finite or carries the no-value
+// marker. Most series of a chart are strokes of two points, which the
+// series holds in itself; longer ones take a heap block.
 class TChartValues {
  public:
   TChartValues() = default;
   TChartValues(const TChartValues& other) { *this = other; }
-  TChartValues& operator=(const TChartValues& other);
+  TChartValues& operator=(const TChartValues& other) {
+    if (this == &other) return *this;
+    size_ = 0;
+    if (other.size_ > capacity_) Grow(other.size_);
+    std::copy(other.begin(), other.end(), data_);
+    size_ = other.size_;
+    return *this;
+  }
   ~TChartValues() { Free(); }
 
   using value_type = TChartValue;
@@ -76,13 +84,19 @@ class TChartValues {
   }
 
   void clear() { size_ = 0; }
-  void push_back(const TChartValue& value) {
+  // Appends the point; one with a coordinate that is not finite or carries
+  // the no-value marker is refused (false).
+  bool Add(double x, double y, TChartLabel label = {}) {
+    if (!(Plottable(x) & Plottable(y))) return false;
     if (size_ == capacity_) Grow(size_ + 1);
-    data_[size_++] = value;
+    data_[size_++] = {x, y, label};
+    return true;
   }
 
  private:
   static constexpr uint32_t kInline = 2;
+  // Without branches: a redraw adds many points.
+  static bool Plottable(double v) { return (std::fabs(v) <= std::numeric_limits<double>::max()) & !IsNoValueFloat(v); }
   void Grow(size_t atLeast);
   void Free();
   TChartValue* data_ = inline_;
@@ -145,22 +159,16 @@ class alignas(64) TChartSeries {
   // Appends a point and answers its index; a coordinate that is not finite or
   // carries the no-value marker is refused (-1, nothing added).
   int AddXY(double x, double y, TChartLabel label);
-  int AddXY(double x, double y) {
-    if (!(Plottable(x) & Plottable(y))) return -1;
-    values_.push_back({x, y});
-    return Count() - 1;
-  }
+  int AddXY(double x, double y) { return values_.Add(x, y) ? Count() - 1 : -1; }
   void Clear() { values_.clear(); }
+  // The points become those of Values.
+  void SetValues(const TChartValues& values) { values_ = values; }
   int Count() const { return static_cast<int>(values_.size()); }
   const TChartValues& Values() const { return values_; }
   // The sum of the Y values (what percent marks divide by).
   double YValuesTotal() const;
   // The text of the point's mark in the marks style.
   std::string MarkText(int index) const;
-
- private:
-  // Without branches: a redraw adds many points.
-  static bool Plottable(double v) { return (std::fabs(v) <= std::numeric_limits<double>::max()) & !IsNoValueFloat(v); }
 };
 
 // The value labels are visible when any of the three is set; the style is

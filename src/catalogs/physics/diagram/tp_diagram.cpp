@@ -157,19 +157,21 @@ void TBCTPDiagram::EndBackground(TTPMode mode) {
     }
     TChartSeries* s = at < had ? &chart.Series(at) : chart.AddSeries(TSeriesKind::Line, std::string());
     const TBackgroundLine& line = lines[static_cast<size_t>(i)];
-    s->Clear();
+    s->SetValues(line.Points);
     s->SeriesColor = line.Colour;
     s->LinePenWidth = line.Width;
     s->ShowInLegend = false;
-    s->AddXY(line.Line.X1, line.Line.Y1);
-    s->AddXY(line.Line.X2, line.Line.Y2);
   }
   for (int i = chart.SeriesCount() - 1; i >= first + count; --i) chart.DeleteSeries(i);
 }
 
 void TBCTPDiagram::AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
                                      TColor colour, int width) {
-  lines.push_back({{x1, y1, x2, y2}, colour, width});
+  TBackgroundLine& line = lines.emplace_back();
+  line.Points.Add(x1, y1);
+  line.Points.Add(x2, y2);
+  line.Colour = colour;
+  line.Width = width;
 }
 
 double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {

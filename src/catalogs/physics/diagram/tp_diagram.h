@@ -13,6 +13,7 @@
 
 #include "catalogs/physics/diagram/tp_field_values.h"
 #include "catalogs/physics/diagram/tp_profile.h"
+#include "controls/chart/chart_series.h"
 #include "core/drawing/canvas.h"
 
 namespace hqz {
@@ -93,10 +94,11 @@ class TBCTPDiagram {
   void EndBackground(TTPMode mode);
   // Reads the parts of the component once per drawing.
   void ReadParts();
+  // A line as its series takes it.
   struct TBackgroundLine {
-    TSegment Line;
-    TColor Colour;
-    int Width;
+    TChartValues Points;
+    TColor Colour = clBlack;
+    int Width = 1;
   };
   // The background's lines between Ymin and Ymax into Lines; gives W.
   double DrawLayers(std::vector<TBackgroundLine>& lines, double ymin, double ymax);
