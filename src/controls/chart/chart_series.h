@@ -59,9 +59,15 @@ class TChartValues {
   TChartValues(const TChartValues& other) { *this = other; }
   TChartValues& operator=(const TChartValues& other) {
     if (this == &other) return *this;
-    size_ = 0;
-    if (other.size_ > capacity_) Grow(other.size_);
-    std::copy(other.begin(), other.end(), data_);
+    if (other.size_ <= kInline) {
+      // Both hold room for kInline points: those of a stroke are copied
+      // whole, without a call.
+      std::copy_n(other.data_, kInline, data_);
+    } else {
+      size_ = 0;
+      if (other.size_ > capacity_) Grow(other.size_);
+      std::copy(other.begin(), other.end(), data_);
+    }
     size_ = other.size_;
     return *this;
   }
