@@ -62,7 +62,9 @@ class TChartValues {
     if (other.size_ <= kInline) {
       // Both hold room for kInline points: those of a stroke are copied
       // whole, without a call.
-      std::copy_n(other.data_, kInline, data_);
+      static_assert(kInline == 2);
+      data_[0] = other.data_[0];
+      data_[1] = other.data_[1];
     } else {
       size_ = 0;
       if (other.size_ > capacity_) Grow(other.size_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -182,10 +183,19 @@ double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax)
     // The lines follow from the range and the parts' extents alone: while
     // those stay, the lines of the last drawing are the lines.
     std::vector<double>& key = keyScratch_;
-    key.assign({ymin, ymax});
-    for (const TTPPart& part : parts_)
-      key.insert(key.end(), {part.Extent, part.Layer ? 1.0 : 0.0, part.HasR ? 1.0 : 0.0});
-    if (!background.Valid || key != background.Key) {
+    key.resize(2 + 3 * parts_.size());
+    key[0] = ymin;
+    key[1] = ymax;
+    for (size_t i = 0; i < parts_.size(); ++i) {
+      const TTPPart& part = parts_[i];
+      key[2 + 3 * i] = part.Extent;
+      key[3 + 3 * i] = part.Layer ? 1 : 0;
+      key[4 + 3 * i] = part.HasR ? 1 : 0;
+    }
+    // Compared by their bits: the same bits give the same lines (0 and -0 differ).
+    const bool same = background.Valid && key.size() == background.Key.size() &&
+                      std::memcmp(key.data(), background.Key.data(), key.size() * sizeof(double)) == 0;
+    if (!same) {
       background.W = DrawLayers(background.Lines, ymin, ymax);
       background.Key.swap(key);
       background.Valid = true;
