@@ -358,7 +358,7 @@ void TChartPainter::Segment(double x0, double y0, double x1, double y1) {
 }
 
 void TChartPainter::DrawSeries(const TChartSeries& series) {
-  const std::vector<TChartValue>& values = series.Values();
+  const TChartValues& values = series.Values();
   if (series.Kind() == TSeriesKind::Line && values.size() >= 2) {
     canvas_.Pen = {series.SeriesColor, DSize(series.LinePenWidth), TPenStyle::psSolid};
     for (size_t i = 1; i < values.size(); ++i)

@@ -1,20 +1,49 @@
 #include "controls/chart/chart_series.h"
 
+#include <algorithm>
+#include <mutex>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "records/binding/field_format.h"
 
 namespace hqz {
 
+TChartLabel::TChartLabel(std::string_view text) {
+  if (text.empty()) return;
+  // Kept for the run: a set's elements keep their addresses.
+  static std::mutex mutex;
+  static std::unordered_set<std::string> texts;
+  const std::lock_guard<std::mutex> lock(mutex);
+  text_ = &*texts.emplace(text).first;
+}
+
+const std::string& TChartLabel::str() const {
+  static const std::string none;
+  return text_ ? *text_ : none;
+}
+
+void TChartValues::Grow(size_t atLeast) {
+  const size_t capacity = std::max<size_t>(atLeast, 2 * size_t{capacity_});
+  auto* grown = new TChartValue[capacity];
+  std::copy(begin(), end(), grown);
+  Free();
+  data_ = grown;
+  capacity_ = static_cast<uint32_t>(capacity);
+}
+
+void TChartValues::Free() {
+  if (data_ != inline_) delete[] data_;
+  data_ = inline_;
+  capacity_ = kInline;
+}
+
 TChartSeries::TChartSeries(TSeriesKind kind, std::string name) : kind_(kind), Name(std::move(name)) {
   Pointer.Visible = kind == TSeriesKind::Point;
 }
 
-int TChartSeries::AddXY(double x, double y, std::string label) {
-  if (!Plottable(x) || !Plottable(y)) return -1;
-  values_.emplace_back(x, y, std::move(label));
-  return Count() - 1;
-}
+int TChartSeries::AddXY(double x, double y, TChartLabel label) { return values_.Add(x, y, label) ? Count() - 1 : -1; }
 
 double TChartSeries::YValuesTotal() const {
   double total = 0;
@@ -28,7 +57,7 @@ std::string TChartSeries::MarkText(int index) const {
   const std::string value = FormatFloatMask(Marks.ValueFormat, v.Y);
   const double total = YValuesTotal();
   const std::string percent = FormatFloatMask("##0.## %", total == 0 ? 0 : v.Y / total * 100);
-  const std::string label = v.Label.empty() ? value : v.Label;
+  const std::string label = v.Label.empty() ? value : v.Label.str();
   switch (Marks.Style) {
     case TSeriesMarksStyle::smsValue: return value;
     case TSeriesMarksStyle::smsPercent: return percent;

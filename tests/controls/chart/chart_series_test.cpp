@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/values/no_value.h"
 
@@ -84,6 +85,26 @@ TEST(ChartSeriesTest, MarkTextsInEachStyle) {
     EXPECT_EQ(series.MarkText(c.Index), c.Text);
   }
   EXPECT_EQ(series.MarkText(2), "");
+}
+
+TEST(ChartSeriesTest, PointsBeyondTheFirstTwoAndCopiesKeepTheirOrderAndLabels) {
+  TChartSeries series(TSeriesKind::Line, "S");
+  for (int i = 0; i < 40; ++i) series.AddXY(i, 2 * i, i % 7 == 0 ? "m" + std::to_string(i) : std::string());
+  const TChartSeries copy = series;
+  series.Clear();
+  series.AddXY(5, 6);
+  ASSERT_EQ(series.Count(), 1);
+  EXPECT_EQ(series.Values()[0], (TChartValue{5, 6, ""}));
+  ASSERT_EQ(copy.Count(), 40);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(copy.Values()[static_cast<size_t>(i)].X, i);
+    EXPECT_EQ(copy.Values()[static_cast<size_t>(i)].Y, 2 * i);
+    EXPECT_EQ(copy.Values()[static_cast<size_t>(i)].Label.str(), i % 7 == 0 ? "m" + std::to_string(i) : "") << i;
+  }
+  // Labels of the same text are equal, whoever made them.
+  EXPECT_EQ(copy.Values()[7], (TChartValue{7, 14, std::string("m7")}));
+  EXPECT_NE(copy.Values()[7], (TChartValue{7, 14, "m14"}));
+  EXPECT_TRUE(TChartLabel("").empty());
 }
 
 }  // namespace

@@ -160,6 +160,10 @@ class alignas(64) TCatBCItem : public TCustomBC0 {
   void ResetCalc() override { calcDone_ = false; }
   // Re-evaluates every formula text (a descendant adds its own inputs by EvaluateInputs).
   virtual void EvaluateFormulas();
+  // EvaluateFormulas unless evaluating again would give the values held.
+  void EvaluateFormulasUnlessHeld() {
+    if (!formulasEvaluated_ || !formulas_.Holds()) EvaluateFormulas();
+  }
   // Marks the item calculated, evaluates the formulas and runs the kind's own step.
   void Recalculate();
   void NotifyChanged() override;

@@ -223,7 +223,7 @@ double TCatBCMultylayerItem::GetVertInsulationR() {
 }
 
 bool TCatBCMultylayerItem::HasUAndRi() {
-  EvaluateFormulas();
+  EvaluateFormulasUnlessHeld();
   return !IsNoValueFloat(GetU()) && !IsNoValueFloat(Ri);
 }
 

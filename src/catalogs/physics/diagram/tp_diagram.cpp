@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "controls/chart/qk_chart.h"
 #include "core/collections/object_collection.h"
 #include "core/drawing/colours.h"
+#include "core/objects/streamable.h"
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "core/values/property_formulas.h"
@@ -31,23 +33,10 @@ constexpr int kPointSize = 3;
 
 bool Missing(double x) { return IsNoValueFloat(x) || !std::isfinite(x); }
 
-// The value of a field (the current one of a container) held to its range.
-double FieldValue(const TQKField0* field) {
-  if (const TQKFieldContainer* container = field ? const_cast<TQKField0*>(field)->AsContainer() : nullptr)
-    field = container->GetQKField();
-  const auto* f = dynamic_cast<const TCustomQKField*>(field);
-  if (!f) return kNoValueFloat;
-  const double x = f->GetAsFloat();
-  if (Missing(x)) return kNoValueFloat;
-  const double lo = f->GetMinValue(), hi = f->GetMaxValue();
-  return hi >= lo ? std::clamp(x, lo, hi) : x;
-}
-
 void AppendLayers(TObjectCollection& list, bool reversed, std::vector<TTPPart>& parts) {
   const int32_t n = list.Count();
   for (int32_t i = 0; i < n; ++i)
-    if (const auto* layer = dynamic_cast<const TDatMatLayer*>(list.At(reversed ? n - 1 - i : i)))
-      parts.push_back({layer});
+    if (const auto* layer = ClassCast<TDatMatLayer>(list.At(reversed ? n - 1 - i : i))) parts.push_back({layer});
 }
 
 // A roof lists its layers from the outside; a flat roof its ceiling part,
@@ -151,41 +140,73 @@ void TBCTPDiagram::BeginBackground(TTPMode mode) {
     const int at = tail > i && &chart.Series(tail) == s ? tail : chart.IndexOfSeries(s);
     if (at != i) chart.ExchangeSeries(i, at);
   }
-  lines_.clear();
 }
 
 void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
-  int next = static_cast<int>(FixedSeries(mode).size());
-  for (const TBackgroundLine& line : lines_) {
+  const int first = static_cast<int>(FixedSeries(mode).size());
+  const std::vector<TBackgroundLine>& lines = Background(mode).Lines;
+  const int count = static_cast<int>(lines.size()), had = chart.SeriesCount();
+  for (int i = 0; i < count; ++i) {
+    const int at = first + i;
     // The series lie apart in memory: fetching those a few lines ahead
     // overlaps their cache misses with this line's work.
-    if (next + 8 < chart.SeriesCount()) {
-      __builtin_prefetch(&chart.Series(next + 8));
-      __builtin_prefetch(chart.Series(next + 4).Values().data());
+    if (at + 8 < had) {
+      const char* ahead = reinterpret_cast<const char*>(&chart.Series(at + 8));
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
     }
-    TChartSeries* s =
-        next < chart.SeriesCount() ? &chart.Series(next) : chart.AddSeries(TSeriesKind::Line, std::string());
-    ++next;
-    s->Clear();
+    TChartSeries* s = at < had ? &chart.Series(at) : chart.AddSeries(TSeriesKind::Line, std::string());
+    const TBackgroundLine& line = lines[static_cast<size_t>(i)];
+    s->SetValues(line.Points);
     s->SeriesColor = line.Colour;
     s->LinePenWidth = line.Width;
     s->ShowInLegend = false;
-    s->AddXY(line.Line.X1, line.Line.Y1);
-    s->AddXY(line.Line.X2, line.Line.Y2);
   }
-  for (int i = chart.SeriesCount() - 1; i >= next; --i) chart.DeleteSeries(i);
+  for (int i = chart.SeriesCount() - 1; i >= first + count; --i) chart.DeleteSeries(i);
 }
 
-void TBCTPDiagram::AddBackgroundLine(double x1, double y1, double x2, double y2, TColor colour, int width) {
-  lines_.push_back({{x1, y1, x2, y2}, colour, width});
+void TBCTPDiagram::AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
+                                     TColor colour, int width) {
+  TBackgroundLine& line = lines.emplace_back();
+  line.Points.Add(x1, y1);
+  line.Points.Add(x2, y2);
+  line.Colour = colour;
+  line.Width = width;
 }
 
 double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax) {
   BeginBackground(mode);
-  const double w = component_ ? DrawLayers(ymin, ymax) : 0;
+  TBackground& background = Background(mode);
+  if (component_) {
+    ReadParts();
+    // The lines follow from the range and the parts' extents alone: while
+    // those stay, the lines of the last drawing are the lines.
+    std::vector<double>& key = keyScratch_;
+    key.resize(2 + 3 * parts_.size());
+    key[0] = ymin;
+    key[1] = ymax;
+    for (size_t i = 0; i < parts_.size(); ++i) {
+      const TTPPart& part = parts_[i];
+      key[2 + 3 * i] = part.Extent;
+      key[3 + 3 * i] = part.Layer ? 1 : 0;
+      key[4 + 3 * i] = part.HasR ? 1 : 0;
+    }
+    // Compared by their bits: the same bits give the same lines (0 and -0 differ).
+    const bool same = background.Valid && key.size() == background.Key.size() &&
+                      std::memcmp(key.data(), background.Key.data(), key.size() * sizeof(double)) == 0;
+    if (!same) {
+      background.W = DrawLayers(background.Lines, ymin, ymax);
+      background.Key.swap(key);
+      background.Valid = true;
+    }
+  } else {
+    background.Lines.clear();
+    background.W = 0;
+    background.Valid = false;
+  }
   EndBackground(mode);
-  return w;
+  return background.W;
 }
 
 void TBCTPDiagram::ReadParts() {
@@ -201,8 +222,8 @@ void TBCTPDiagram::ReadParts() {
   }
 }
 
-double TBCTPDiagram::DrawLayers(double ymin, double ymax) {
-  ReadParts();
+double TBCTPDiagram::DrawLayers(std::vector<TBackgroundLine>& lines, double ymin, double ymax) {
+  lines.clear();
   double w = 0;
   for (const TTPPart& part : parts_) {
     if (!part.Layer && Missing(part.Extent)) return 0;
@@ -210,21 +231,21 @@ double TBCTPDiagram::DrawLayers(double ymin, double ymax) {
   }
   // Nothing has an extent: no background and no profile.
   if (!(w > 0)) return 0;
-  AddBackgroundLine(0, ymin, 0, ymax, clBlack, kLineWidth);
+  AddBackgroundLine(lines, 0, ymin, 0, ymax, clBlack, kLineWidth);
   double x = 0;
   bool rising = true;
   for (const TTPPart& part : parts_) {
     const double e = part.Extent;
     if (!part.Layer) {
       x += e;
-      AddBackgroundLine(x, ymin, x, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(lines, x, ymin, x, ymax, clBlack, kLineWidth);
       continue;
     }
     if (part.HasR) {
       HatchStrokes(x, x + e, ymin, ymax, w, rising, strokes_);
-      for (const TSegment& s : strokes_) AddBackgroundLine(s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
+      for (const TSegment& s : strokes_) AddBackgroundLine(lines, s.X1, s.Y1, s.X2, s.Y2, kHatchColour, 1);
       rising = !rising;
-      AddBackgroundLine(x + e, ymin, x + e, ymax, clBlack, kLineWidth);
+      AddBackgroundLine(lines, x + e, ymin, x + e, ymax, clBlack, kLineWidth);
     }
     x += e;
   }
@@ -237,16 +258,16 @@ std::optional<TTPFluxes> TBCTPDiagram::ComputeProfile(TTPMode mode) {
   TDM_CatBCMultyLayer& m = module_;
   const bool p = mode == TTPMode::P;
   sdScale_ = p && m.PF_DrawInSd->GetAsBoolean();
-  const double ti = FieldValue(p ? m.PFC_PLeftT : m.PFC_TLeftT);
-  double te = FieldValue(p ? m.PFC_PRightT : m.PFC_TRightT);
-  item->EvaluateFormulas();
+  const double ti = fields_.Value(p ? m.PFC_PLeftT : m.PFC_TLeftT);
+  double te = fields_.Value(p ? m.PFC_PRightT : m.PFC_TRightT);
+  item->EvaluateFormulasUnlessHeld();
   const double u = item->GetU(), ri = item->Ri;
   const int32_t typ = item->GetTyp();
   const bool flat = IsFlatRoofTyp(typ), ground = typ == bcPG || typ == bcPGP || typ == bcSZG;
   const double hwp = item->GetHWP();
   if (Missing(u) || Missing(ti) || Missing(te) || Missing(ri) || (flat && Missing(hwp))) return std::nullopt;
-  const double pi = PartialVapourPressure(ti, FieldValue(m.PF_Fii));
-  const double pe = PartialVapourPressure(te, FieldValue(m.PF_Fie));
+  const double pi = PartialVapourPressure(ti, fields_.Value(m.PF_Fii));
+  const double pe = PartialVapourPressure(te, fields_.Value(m.PF_Fie));
 
   TQKChart& chart = Chart(mode);
   TChartSeries* line = p ? S_TP : S_T;
@@ -394,7 +415,7 @@ void TBCTPDiagram::DrawTemperatureChart() {
   m.PFL_CondensationWarrning->SetVisible(false);
   const std::optional<TTPFluxes> fluxes = ComputeProfile(TTPMode::T);
   if (fluxes && m.PFL_CondensationWarrning->GetEnabled()) {
-    const double ti = FieldValue(m.PF_Ti), phi = FieldValue(m.PF_Fii);
+    const double ti = fields_.Value(m.PF_Ti), phi = fields_.Value(m.PF_Fii);
     if (!Missing(phi) && !Missing(ti) && !Missing(fluxes->Q)) {
       const double ts = ti - kCondensationCheckRsi * fluxes->Q;
       m.PFL_CondensationWarrning->SetVisible(VapourSaturationPressure(ts) < PartialVapourPressure(ti, phi));

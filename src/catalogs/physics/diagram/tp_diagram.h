@@ -11,7 +11,9 @@
 #include <span>
 #include <vector>
 
+#include "catalogs/physics/diagram/tp_field_values.h"
 #include "catalogs/physics/diagram/tp_profile.h"
+#include "controls/chart/chart_series.h"
 #include "core/drawing/canvas.h"
 
 namespace hqz {
@@ -92,9 +94,17 @@ class TBCTPDiagram {
   void EndBackground(TTPMode mode);
   // Reads the parts of the component once per drawing.
   void ReadParts();
-  double DrawLayers(double ymin, double ymax);
+  // A line as its series takes it.
+  struct TBackgroundLine {
+    TChartValues Points;
+    TColor Colour = clBlack;
+    int Width = 1;
+  };
+  // The background's lines between Ymin and Ymax into Lines; gives W.
+  double DrawLayers(std::vector<TBackgroundLine>& lines, double ymin, double ymax);
   // A line of the background: not in the legend, on the left axis.
-  void AddBackgroundLine(double x1, double y1, double x2, double y2, TColor colour, int width);
+  static void AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
+                                TColor colour, int width);
 
   TDM_CatBCMultyLayer& module_;
   TQKChart& chartT_;
@@ -104,14 +114,19 @@ class TBCTPDiagram {
   bool pressureShown_ = false;
   std::array<TChartSeries*, 2> fixedT_{};
   std::array<TChartSeries*, 6> fixedP_{};
-  struct TBackgroundLine {
-    TSegment Line;
-    TColor Colour;
-    int Width;
+  // The background last drawn in a chart, with what it was drawn from.
+  struct TBackground {
+    bool Valid = false;
+    std::vector<double> Key;
+    std::vector<TBackgroundLine> Lines;
+    double W = 0;
   };
-  std::vector<TBackgroundLine> lines_;
+  TBackground& Background(TTPMode mode) { return backgrounds_[mode == TTPMode::T ? 0 : 1]; }
+  std::array<TBackground, 2> backgrounds_;
+  std::vector<double> keyScratch_;
   std::vector<TSegment> strokes_;
   std::vector<TTPPart> parts_;
+  TTPFieldValues fields_;
 };
 
 }  // namespace hqz

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -155,6 +156,36 @@ TEST_F(TTPDiagramTest, CondensationWarningAtTheDewPoint) {
   // The fixed series are drawn over the background.
   EXPECT_EQ(&chartT.Series(chartT.SeriesCount() - 2), diagram->S_T);
   EXPECT_EQ(&chartT.Series(chartT.SeriesCount() - 1), diagram->S_TPoints);
+}
+
+// A redraw follows what changed since the last one: a field's formula text,
+// a layer's thickness (the background moves) and back.
+TEST_F(TTPDiagramTest, ARedrawFollowsChangedTextsAndLayers) {
+  TCatBCMultylayerItem& wall = Wall();
+  // The window's drawing puts the fixed series in front, which reorders the lines.
+  const auto SortedVerticalLines = [this] {
+    std::vector<double> xs = VerticalLinesAt(chartT);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  diagram->DrawTemperatureChart();
+  ExpectXs(SortedVerticalLines(), {0, 0.25, 0.33});
+  multilayer->PF_Ti->SetFormula("10");
+  diagram->DrawTemperatureChart();
+  EXPECT_DOUBLE_EQ(diagram->S_T->Values()[0].Y, 10);
+  auto* first = static_cast<TDatMatLayer*>(wall.CurrentLayers().At(0));
+  first->SetForD("0.3");
+  wall.LayersChanged();
+  diagram->DrawTemperatureChart();
+  ExpectXs(SortedVerticalLines(), {0, 0.3, 0.38});
+  // R = 0.3 / 0.5 = 0.6: θsi = 10 - 0.13·30/2.77.
+  EXPECT_NEAR(diagram->S_TPoints->Values()[1].Y, 10 - 0.13 * 30 / 2.77, 1e-9);
+  multilayer->PF_Ti->SetFormula("20,0");
+  first->SetForD("0.25");
+  wall.LayersChanged();
+  diagram->DrawTemperatureChart();
+  ExpectXs(SortedVerticalLines(), {0, 0.25, 0.33});
+  EXPECT_DOUBLE_EQ(diagram->S_T->Values()[0].Y, 20);
 }
 
 // ti 20 °C, te -5 °C, φ 50 % and 90 %: pi = Ps(20)/2 = 1169 Pa,
