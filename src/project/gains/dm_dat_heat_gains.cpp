@@ -132,6 +132,8 @@ void TDM_DatHeatGains::LinkGainsQuiet(TDatHeatGains* gains) {
   data_->ForceLinkedObject(gains);
 }
 
+void TDM_DatHeatGains::LinkGainsRecords(TStreamableObject* gains) { LinkGains(dynamic_cast<TDatHeatGains*>(gains)); }
+
 void TDM_DatHeatGains::UnlinkItemRecords() {
   devItem_->ForceLinkedObject(nullptr);
   personItem_->ForceLinkedObject(nullptr);

@@ -1,12 +1,14 @@
 #pragma once
-// Rows of field-bound controls placed on a page at fixed columns: a caption
-// label, then per field an edit and its units label. The program's labels
-// size themselves and give no size hint, so the item forms place them by
-// hand rather than through layouts.
+// Rows of field-bound controls: a caption label, then per field its control
+// and its units label. The item forms place them at fixed columns (the
+// program's labels size themselves and give no size hint); the data windows
+// put them in the rows of a grid layout.
+#include <QString>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+class QGridLayout;
 class QWidget;
 
 namespace hqz {
@@ -14,6 +16,38 @@ namespace hqz {
 class TCustomQKField;
 class TQKDBEdit;
 class TQKDBLookUpComboBox;
+
+// The widget Grid lays out.
+QWidget* GridParent(QGridLayout& grid);
+
+// The name of a field's control: Prefix and the field's name after "PF_".
+std::string FieldControlName(const char* prefix, const TCustomQKField& field);
+
+// A control of Field named as the window description names it.
+template <class T>
+T* BoundControl(QWidget* parent, const std::string& name, TCustomQKField* field) {
+  auto* control = new T(parent);
+  control->setObjectName(QString::fromStdString(name));
+  control->SetQKField(field);
+  return control;
+}
+
+// The caption, Control and the units of Field in the next row of Grid.
+void PlaceFieldRow(QGridLayout& grid, TCustomQKField* field, QWidget& control);
+
+// The row of Field in Grid with a control of type T named Name.
+template <class T>
+T* AddFieldRow(QGridLayout& grid, TCustomQKField* field, const std::string& name) {
+  T* control = BoundControl<T>(GridParent(grid), name, field);
+  PlaceFieldRow(grid, field, *control);
+  return control;
+}
+
+// The row of a field with the control its kind takes: a look-up combo box
+// for a look-up field, the caption alone for a label, else an edit; the
+// control (the caption for a label). Named "CB_", "L_" resp. "ED_" and the
+// field's name after "PF_".
+QWidget* AddFieldRowFor(QGridLayout& grid, TCustomQKField* field);
 
 class TFieldRows {
  public:
