@@ -26,18 +26,20 @@ std::string FieldControlName(const char* prefix, const TCustomQKField& field) {
   return prefix + (name.rfind("PF_", 0) == 0 ? name.substr(3) : name);
 }
 
-QWidget* GridParent(QGridLayout& grid) { return grid.parentWidget(); }
-
-void PlaceFieldRow(QGridLayout& grid, TCustomQKField* field, QWidget& control) {
+QWidget* PlaceFieldRow(QGridLayout& grid, TCustomQKField* field, const std::string& name,
+                       const std::function<QWidget*(QWidget* parent)>& make) {
+  QWidget* parent = grid.parentWidget();
   const int row = grid.rowCount();
-  const std::string shortName = field ? FieldControlName("", *field) : control.objectName().toStdString();
-  auto* caption = BoundControl<TQKDBCaptionLabel>(grid.parentWidget(), "L_" + shortName, field);
+  const std::string shortName = field ? FieldControlName("", *field) : name;
+  auto* caption = BoundControl<TQKDBCaptionLabel>(parent, "L_" + shortName, field);
   caption->setMinimumSize(200, 20);
   grid.addWidget(caption, row, 0);
-  grid.addWidget(&control, row, 1);
-  auto* units = BoundControl<TQKDBUnitsLabel>(grid.parentWidget(), "U_" + shortName, field);
+  QWidget* control = make(parent);
+  grid.addWidget(control, row, 1);
+  auto* units = BoundControl<TQKDBUnitsLabel>(parent, "U_" + shortName, field);
   units->setMinimumSize(50, 20);
   grid.addWidget(units, row, 2);
+  return control;
 }
 
 QWidget* AddFieldRowFor(QGridLayout& grid, TCustomQKField* field) {

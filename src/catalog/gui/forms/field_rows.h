@@ -4,6 +4,7 @@
 // program's labels size themselves and give no size hint); the data windows
 // put them in the rows of a grid layout.
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,9 +18,6 @@ class TCustomQKField;
 class TQKDBEdit;
 class TQKDBLookUpComboBox;
 
-// The widget Grid lays out.
-QWidget* GridParent(QGridLayout& grid);
-
 // The name of a field's control: Prefix and the field's name after "PF_".
 std::string FieldControlName(const char* prefix, const TCustomQKField& field);
 
@@ -32,15 +30,16 @@ T* BoundControl(QWidget* parent, const std::string& name, TCustomQKField* field)
   return control;
 }
 
-// The caption, Control and the units of Field in the next row of Grid.
-void PlaceFieldRow(QGridLayout& grid, TCustomQKField* field, QWidget& control);
+// The caption of Field, the control Make gives (named Name) and its units in
+// the next row of Grid, made in that order; the control.
+QWidget* PlaceFieldRow(QGridLayout& grid, TCustomQKField* field, const std::string& name,
+                       const std::function<QWidget*(QWidget* parent)>& make);
 
 // The row of Field in Grid with a control of type T named Name.
 template <class T>
 T* AddFieldRow(QGridLayout& grid, TCustomQKField* field, const std::string& name) {
-  T* control = BoundControl<T>(GridParent(grid), name, field);
-  PlaceFieldRow(grid, field, *control);
-  return control;
+  return static_cast<T*>(
+      PlaceFieldRow(grid, field, name, [&](QWidget* parent) { return BoundControl<T>(parent, name, field); }));
 }
 
 // The row of a field with the control its kind takes: a look-up combo box

@@ -19,6 +19,7 @@
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/stored_picture.h"
 #include "energy/gui/csystem_windows.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/heat_gains.h"
 #include "project/gui/energy/ecer_window_fixture.h"
 #include "project/gui/gains/heat_gains_editors.h"
@@ -316,6 +317,24 @@ TEST_F(TBuildingResidECerWindow, TheGlobalLinkStepLinksTheHeatGainsToTheBuilding
     global->Global->LinkStep();
     EXPECT_EQ(gains->GetCurrentGains(), c.Linked) << c.Shown << " " << c.WithGains;
   }
+  global->Global->HeatGainsQuery = nullptr;
+}
+
+// The link step of a project read in place of another never looks at the
+// gains of the project that went.
+TEST_F(TBuildingResidECerWindow, TheLinkStepLeavesTheGainsOfAProjectThatWent) {
+  auto previous = std::make_unique<TDatGlobalBuildPart>();
+  gains->SetShownFunctionValue(1);
+  gains->LinkGains(previous->GetHeatGainsContainer()->GetGains(1));
+  ASSERT_EQ(gains->GetCurrentGains(), previous->GetHeatGainsContainer()->GetGains(1));
+  // The records still point at the gains when the project goes.
+  previous.reset();
+  global->Global->HeatGainsQuery = [this](int32_t kind) -> TStreamableObject* {
+    return building->GetHeatGainsContainer()->GetGains(kind);
+  };
+  global->Global->LinkStep();
+  EXPECT_EQ(gains->GetCurrentGains(), building->GetHeatGainsContainer()->GetGains(1));
+  gains->LinkGains(nullptr);
   global->Global->HeatGainsQuery = nullptr;
 }
 
