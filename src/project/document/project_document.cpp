@@ -18,6 +18,9 @@
 #include "project/common/dat_common.h"
 #include "project/document/common_data_link.h"
 #include "project/document/document_names.h"
+#include "project/energy/dm_dat_eo.h"
+#include "project/global/dat_global.h"
+#include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
 #include "shell/err_file_data.h"
@@ -124,17 +127,42 @@ void TDM_Dat::SetCommonData(IDocumentCommonData* common) {
   BuildRecordsGroup();
 }
 
+std::vector<TCustomQKDBRecord*> TDM_Dat::ProjectRecords() const {
+  const TDM_DatVent* vent = DM_DatVent();
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const TDM_DatEo* energy = DM_DatEo();
+  const TDM_CatBC* components = DM_CatBC();
+  std::vector<TCustomQKDBRecord*> records;
+  for (const std::string& name : kProjectRecordsOrder) {
+    TCustomQKDBRecord* record = nullptr;
+    if (name == "DM_DatVent.R_DatGlobal" && vent) record = &vent->R_DatGlobal();
+    if (name == "DM_DatCommon.R_Data") record = common_->CommonRecord();
+    if (name == "DM_DatGlobalHQZ.R_Data" && global) record = &global->R_Data();
+    if (name == "DM_CatBC.R_Data" && components) record = &components->R_Data();
+    if (name == "DM_DatEo.R_Data" && energy) record = &energy->R_Data();
+    if (name == "DM_DatEo.R_Data2025" && energy) record = &energy->R_Data2025();
+    if (name == "DM_DatEo.R_Data13790" && energy) record = &energy->R_Data13790();
+    if (name == "DM_DatVent.R_DataVent" && vent) record = &vent->R_DataVent();
+    if (record) records.push_back(record);
+  }
+  return records;
+}
+
 void TDM_Dat::BuildRecordsGroup() {
   // ClearRecords would free the members, which belong to their modules: the
   // group is made anew instead.
   FreeComponent(recordsGroup_);
   recordsGroup_ = CreateComponent<TQKDBRecordsGroup>("RG_Data");
-  for (const std::string& name : kProjectRecordsOrder) {
-    TCustomQKDBRecord* record = nullptr;
-    if (name == "DM_DatCommon.R_Data") record = common_->CommonRecord();
-    if (name == "DM_CatBC.R_Data" && DM_CatBC()) record = &DM_CatBC()->R_Data();
-    if (record) recordsGroup_->AddRecord(record);
-  }
+  groupRecords_ = ProjectRecords();
+  for (TCustomQKDBRecord* record : groupRecords_) recordsGroup_->AddRecord(record);
+}
+
+TQKDBRecordsGroup& TDM_Dat::RG_Data() {
+  // Most modules are made after the document, and any may go before it.
+  if (ProjectRecords() != groupRecords_ ||
+      recordsGroup_->DirectMemberCount() != static_cast<int32_t>(groupRecords_.size()))
+    BuildRecordsGroup();
+  return *recordsGroup_;
 }
 
 // ---- the document's life ----

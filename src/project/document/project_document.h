@@ -29,6 +29,7 @@ namespace hqz {
 
 class TCommonDataLink;
 class TCustomCat;
+class TCustomQKDBRecord;
 class TErrFileData;
 class TErrorItem;
 class TErrListData;
@@ -69,7 +70,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   // ---- members ----
   TErrFileData& ErrFileData() const { return *errFileData_; }
   TErrListData& ErrListData() const { return *errListData_; }
-  TQKDBRecordsGroup& RG_Data() const { return *recordsGroup_; }
+  // The records of kProjectRecordsOrder whose modules exist now.
+  TQKDBRecordsGroup& RG_Data();
   const TErrListPrintSource& LPD_ErrList() const { return errListPrint_; }
 
   int32_t UntitledCounter = 0;
@@ -185,6 +187,7 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   // OpenFile, without its clearing when the caller cleared the project just before.
   void OpenFile(const std::string& fileName, bool showErrors, bool clear);
   void BuildRecordsGroup();
+  std::vector<TCustomQKDBRecord*> ProjectRecords() const;
   void StartAutoSave();
   void StopAutoSave();
   // The trailer, part 120 and the project catalogues; a failure there
@@ -210,6 +213,7 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   TErrFileData* errFileData_ = nullptr;  // owned as components
   TErrListData* errListData_ = nullptr;
   TQKDBRecordsGroup* recordsGroup_ = nullptr;
+  std::vector<TCustomQKDBRecord*> groupRecords_;  // the members recordsGroup_ was made with
   TErrListPrintSource errListPrint_;
   TPartDirectory directory_;
   std::vector<std::function<void()>> unhooks_;

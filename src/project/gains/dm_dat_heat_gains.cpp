@@ -132,6 +132,13 @@ void TDM_DatHeatGains::LinkGainsQuiet(TDatHeatGains* gains) {
   data_->ForceLinkedObject(gains);
 }
 
+void TDM_DatHeatGains::LinkGainsRecords(TStreamableObject* gains) {
+  // The gains linked before may have gone with the project they belonged to.
+  data_->ForceLinkedObject(nullptr);
+  UnlinkItemRecords();
+  LinkGains(dynamic_cast<TDatHeatGains*>(gains));
+}
+
 void TDM_DatHeatGains::UnlinkItemRecords() {
   devItem_->ForceLinkedObject(nullptr);
   personItem_->ForceLinkedObject(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/objects/component.h"
+#include "project/stages/heat_gains_link.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
@@ -35,7 +36,7 @@ class IHeatGainsWindow {
   virtual void ShownGainsChanged() = 0;
 };
 
-class TDM_DatHeatGains : public TComponent, public IItemRecordsStages {
+class TDM_DatHeatGains : public TComponent, public IItemRecordsStages, public IHeatGainsLink {
   HQZ_CLASS(TDM_DatHeatGains)
  public:
   TDM_DatHeatGains();
@@ -43,6 +44,8 @@ class TDM_DatHeatGains : public TComponent, public IItemRecordsStages {
 
   std::string StageName() const override { return "DM_DatHeatGains"; }
   void UnlinkItemRecords() override;
+  int32_t ShownGainsKind() const override { return shownFunction_ == 1 ? 1 : 2; }
+  void LinkGainsRecords(TStreamableObject* gains) override;
 
   // ---- records, tables, look-ups ----
   TQKDBRecord& R_Data() const { return *data_; }

@@ -11,6 +11,8 @@
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
+#include "project/global/global_messages.h"
+#include "project/stages/heat_gains_link.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -20,7 +22,6 @@
 #include "records/fields/field_picture.h"
 #include "records/fields/field_typed.h"
 #include "records/lookups/lookup_item.h"
-#include "project/global/global_messages.h"
 #include "rooms/tables/heat_load_tables.h"
 
 namespace hqz {
@@ -243,7 +244,10 @@ void TDM_DatGlobalHQZ::EndCalculation() {
   BuildRotation = kNoValueInt;
 }
 
-void TDM_DatGlobalHQZ::LinkStep() {}
+void TDM_DatGlobalHQZ::LinkStep() {
+  if (auto* gains = dynamic_cast<IHeatGainsLink*>(ProjectModules().HeatGains))
+    gains->LinkGainsRecords(BuildingHeatGains(gains->ShownGainsKind()));
+}
 
 void TDM_DatGlobalHQZ::LinkToBuilding(bool refresh) {
   TStreamableObject* building = CurrentBuilding ? CurrentBuilding() : nullptr;

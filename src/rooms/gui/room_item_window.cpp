@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/gui/radiators/field_rows.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"

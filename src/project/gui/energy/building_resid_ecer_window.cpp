@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/gui/forms/field_rows.h"
 #include "catalogs/people/people_module.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
@@ -26,7 +27,6 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/gui/energy/ecer_window_seams.h"
-#include "project/gui/gains/field_grid.h"
 #include "project/gui/gains/heat_gains_window.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/field.h"

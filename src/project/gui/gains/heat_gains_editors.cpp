@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "catalog/gui/forms/field_rows.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/pages/notebook.h"
@@ -17,7 +18,7 @@
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/heat_gains.h"
 #include "project/gains/dm_dat_heat_gains.h"
-#include "project/gui/gains/field_grid.h"
+#include "project/gui/gains/field_watch.h"
 #include "records/base/scope_guards.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"

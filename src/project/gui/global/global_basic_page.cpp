@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "catalogs/physics/gui/radiators/field_rows.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/text/cp1250_literal.h"
 #include "project/global/dat_global.h"

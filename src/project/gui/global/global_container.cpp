@@ -209,7 +209,7 @@ void TF_DatGlobalContainer::ShowCurrentError() {
   const TErrorItem& item = *errorItem_;
   TGlobalDataLocators& locators = GlobalDataLocators();
   if (item.ErrorType == 141) {
-    if (locators.DefBridgeTable) locators.DefBridgeTable(item);
+    if (locators.DefBridgeTable) locators.DefBridgeTable(*this, item);
     return;
   }
   if (item.ErrorType == 142) {
@@ -225,11 +225,11 @@ void TF_DatGlobalContainer::ShowCurrentError() {
   for (int32_t i = 0; i < WindowCount(); ++i)
     if (auto* page = dynamic_cast<TGlobalDataPage*>(WindowAt(i))) page->EnsureContent();
   const auto id = static_cast<uint32_t>(item.FieldId);
-  if (document && document->RG_Data().FindFieldByGlobalId(id)) {
-    document->RG_Data().FocusFieldByGlobalId(id);
-    return;
-  }
-  if (FocusOwnControl(id)) return;
+  // A field of the group whose control cannot take the focus itself (the
+  // energy page's own controls) is looked for among the pages' controls.
+  const bool held = document && document->RG_Data().FindFieldByGlobalId(id);
+  if (held && document->RG_Data().FocusFieldByGlobalId(id)) return;
+  if (FocusOwnControl(id) || held) return;
   if (locators.Certificate && locators.Certificate(item)) return;
   if (locators.HeatGains) locators.HeatGains(item);
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "catalog/gui/forms/cat_item_form.h"
-#include "catalogs/physics/gui/radiators/field_rows.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_text_label.h"
 #include "core/gui/qt_canvas.h"

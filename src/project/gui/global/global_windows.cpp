@@ -3,12 +3,19 @@
 #include <QPointer>
 
 #include "catalogs/physics/modules/bc_module.h"
+#include "core/checks/error_item.h"
 #include "core/gui/control_placing.h"
 #include "core/gui/window_helpers.h"
+#include "project/buildparts/build_part.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/document/data_windows.h"
 #include "project/document/project_document.h"
+#include "project/global/dat_global.h"
+#include "project/gui/global/calc_param_page.h"
 #include "project/gui/global/global_container.h"
+#include "records/binding/field.h"
 #include "records/binding/record_globals.h"
+#include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
 
 namespace hqz {
@@ -92,6 +99,32 @@ void ShowGlobalDataWindow(const TErrorItem* item, void* panel) {
 }
 
 TF_DatGlobalContainer* GlobalDataWindow() { return Window(); }
+
+bool LocateInDefBridgeTable(TF_DatGlobalContainer& window, const TErrorItem& item) {
+  TTab* view = nullptr;
+  for (int32_t i = 0; i < window.WindowCount() && !view; ++i)
+    if (auto* page = dynamic_cast<TF_DatCalcParam*>(window.WindowAt(i))) {
+      page->EnsureContent();
+      view = page->Tab_DefThernalBridge();
+    }
+  auto* table = view ? dynamic_cast<TDBTabData*>(view->TabData()) : nullptr;
+  if (!table || item.SubRef < 0 || item.SubRef >= table->GetCount()) return false;
+  // The table takes a field's id for its column.
+  const auto id = static_cast<uint32_t>(item.FieldId);
+  for (int32_t col = 0; col < table->GetColCount(); ++col) {
+    const auto* field = dynamic_cast<const TCustomQKField*>(table->GetCellField(item.SubRef, col));
+    if (field && field->GetGlobalId() == id) return view->GoToCellAt(item.SubRef, item.FieldId);
+  }
+  return false;
+}
+
+bool LocateInBuildingHeatGains(const TErrorItem& item) {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  auto* building =
+      global && global->CurrentBuilding ? dynamic_cast<TCustomDatBuildPart*>(global->CurrentBuilding()) : nullptr;
+  TDatHeatGainsContainer* gains = building ? building->GetHeatGainsContainer() : nullptr;
+  return gains && gains->FocusErrorItem(item);
+}
 
 TGlobalDataLocators& GlobalDataLocators() {
   static TGlobalDataLocators locators;

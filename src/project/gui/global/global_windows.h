@@ -18,17 +18,25 @@ void ShowGlobalDataWindow(const TErrorItem* item, void* panel);
 // The project's global data window while one exists.
 TF_DatGlobalContainer* GlobalDataWindow();
 
+// The locators the window starts with.
+bool LocateInDefBridgeTable(TF_DatGlobalContainer& window, const TErrorItem& item);
+bool LocateInBuildingHeatGains(const TErrorItem& item);
+
 // What locates an error item of the global data elsewhere; each answers
-// whether it did. Empty until the module that owns the place fills it.
+// whether it did.
 struct TGlobalDataLocators {
-  // Type 141: the component module's standard thermal-bridge table.
-  std::function<bool(const TErrorItem&)> DefBridgeTable;
-  // Type 142: the room module's table of room-type defaults.
+  // Type 141: the standard thermal-bridge table of the window's
+  // calculation page goes to the cell of the item's row (its sub-reference)
+  // and field.
+  std::function<bool(TF_DatGlobalContainer&, const TErrorItem&)> DefBridgeTable = LocateInDefBridgeTable;
+  // Type 142: the room module's table of room-type defaults. No window shows
+  // that table yet: empty until one does.
   std::function<bool(const TErrorItem&)> RoomTypeTable;
   // The building's certificate object, then its heat-gain container, for an
-  // item whose field no record of the document holds.
+  // item whose field no record of the document holds. The certificate
+  // object locates nothing until its systems have windows.
   std::function<bool(const TErrorItem&)> Certificate;
-  std::function<bool(const TErrorItem&)> HeatGains;
+  std::function<bool(const TErrorItem&)> HeatGains = LocateInBuildingHeatGains;
 };
 TGlobalDataLocators& GlobalDataLocators();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/gui/forms/field_rows.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/pages/notebook.h"
@@ -21,7 +22,6 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/gui/energy/ecer_window_seams.h"
-#include "project/gui/gains/field_grid.h"
 #include "project/gui/gains/heat_gains_editors.h"
 #include "records/binding/record.h"
 #include "records/fields/field_lookup.h"

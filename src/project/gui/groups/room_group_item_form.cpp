@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/gui/forms/cat_item_form_factory.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/fields/db_panels.h"
 #include "controls/gui/pages/notebook.h"
@@ -32,7 +33,7 @@
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
-#include "project/gui/gains/field_grid.h"
+#include "project/gui/gains/field_watch.h"
 #include "project/gui/groups/room_group_ecer_windows.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"

@@ -19,7 +19,10 @@
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/stored_picture.h"
 #include "energy/gui/csystem_windows.h"
+#include "project/building/global_build_part.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/gui/energy/ecer_window_fixture.h"
+#include "project/gui/gains/heat_gains_editors.h"
 #include "project/gui/gains/heat_gains_window.h"
 #include "records/binding/field.h"
 
@@ -290,6 +293,76 @@ TEST_F(TBuildingResidECerWindow, TheFirstShowSetsThePictureButtons) {
   EXPECT_TRUE(window.Sbtn_ClearObjPicture->isEnabled());
   EXPECT_FALSE(window.Sbtn_ClearDesignerStamp->isEnabled());
   EXPECT_TRUE(window.SBtn_OpenDesignerData->isEnabled());
+}
+
+// The global data's link step links the heat-gains module to the building's
+// gains of the kind the module shows; without the building's gains it
+// leaves the module unlinked.
+TEST_F(TBuildingResidECerWindow, TheGlobalLinkStepLinksTheHeatGainsToTheBuildingsGainsOfTheShownKind) {
+  TDatHeatGainsContainer& container = *building->GetHeatGainsContainer();
+  struct TCase {
+    int32_t Shown;
+    bool WithGains;
+    TDatHeatGains* Linked;
+  };
+  const TCase cases[] = {
+      {1, true, container.GetGains(1)}, {2, true, container.GetGains(2)}, {1, false, nullptr}, {2, false, nullptr}};
+  ASSERT_NE(container.GetGains(1), container.GetGains(2));
+  for (const TCase& c : cases) {
+    gains->LinkGains(container.GetGains(c.Shown == 1 ? 2 : 1));
+    gains->SetShownFunctionValue(c.Shown);
+    global->Global->HeatGainsQuery = [&](int32_t kind) -> TStreamableObject* {
+      return c.WithGains ? container.GetGains(kind) : nullptr;
+    };
+    global->Global->LinkStep();
+    EXPECT_EQ(gains->GetCurrentGains(), c.Linked) << c.Shown << " " << c.WithGains;
+  }
+  global->Global->HeatGainsQuery = nullptr;
+}
+
+// The link step of a project read in place of another never looks at the
+// gains of the project that went.
+TEST_F(TBuildingResidECerWindow, TheLinkStepLeavesTheGainsOfAProjectThatWent) {
+  auto previous = std::make_unique<TDatGlobalBuildPart>();
+  gains->SetShownFunctionValue(1);
+  gains->LinkGains(previous->GetHeatGainsContainer()->GetGains(1));
+  ASSERT_EQ(gains->GetCurrentGains(), previous->GetHeatGainsContainer()->GetGains(1));
+  // The records still point at the gains when the project goes.
+  previous.reset();
+  global->Global->HeatGainsQuery = [this](int32_t kind) -> TStreamableObject* {
+    return building->GetHeatGainsContainer()->GetGains(kind);
+  };
+  global->Global->LinkStep();
+  EXPECT_EQ(gains->GetCurrentGains(), building->GetHeatGainsContainer()->GetGains(1));
+  gains->LinkGains(nullptr);
+  global->Global->HeatGainsQuery = nullptr;
+}
+
+// Linked by the link step, the gains page shows the editor of the building's
+// residential gains; unlinked it shows none.
+TEST_F(TBuildingResidECerWindow, AfterTheLinkStepTheGainsPageShowsTheEditorOfTheBuildingsGains) {
+  {
+    TF_DatBuildingResidECer window;
+    window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
+    EXPECT_EQ(window.HeatGainsWindow()->findChild<TF_DatHeatGainsResid*>(), nullptr);
+  }
+  global->Global->HeatGainsQuery = [this](int32_t kind) -> TStreamableObject* {
+    return building->GetHeatGainsContainer()->GetGains(kind);
+  };
+  gains->SetShownFunctionValue(1);
+  global->Global->LinkStep();
+  ASSERT_EQ(gains->GetCurrentGains(), building->GetHeatGainsContainer()->GetGains(1));
+  TF_DatBuildingResidECer window;
+  window.resize(900, 720);
+  window.show();
+  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
+  auto* editor = window.HeatGainsWindow()->findChild<TF_DatHeatGainsResid*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(window.HeatGainsWindow()->findChild<TF_DatHeatGainsNonResid*>(), nullptr);
+  EXPECT_TRUE(SaveShot(window, "building_resid_ecer_linked_heat_gains"));
+  gains->LinkGains(nullptr);
+  global->Global->HeatGainsQuery = nullptr;
 }
 
 }  // namespace

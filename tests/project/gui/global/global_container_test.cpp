@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/base/catalog_globals.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
@@ -24,6 +25,9 @@
 #include "core/gui/qt_canvas.h"
 #include "core/messages/message_ids.h"
 #include "global_window_fixture.h"
+#include "project/buildparts/heat_gains.h"
+#include "project/document/project_document.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/gui/energy/dat_eo_window.h"
 #include "project/gui/energy/field_controls_qt.h"
 #include "project/gui/energy/global_ecer_window.h"
@@ -31,11 +35,15 @@
 #include "project/gui/global/global_basic_page.h"
 #include "project/gui/global/global_hqz_page.h"
 #include "project/gui/global/vent_page.h"
+#include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
+#include "records/binding/records_group.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/gui/controls/qk_controls.h"
+#include "records/gui/tables/tab_window.h"
+#include "records/tables/db_tab_data.h"
 
 namespace hqz::test {
 namespace {
@@ -208,7 +216,7 @@ TEST_F(TGlobalContainerTest, AnErrorItemShowsItsPageAndField) {
 
   // The standard thermal-bridge table and the room-type table place their own items; the tab stays.
   int bridgeCalls = 0, roomTypeCalls = 0;
-  GlobalDataLocators().DefBridgeTable = [&](const TErrorItem& item) {
+  GlobalDataLocators().DefBridgeTable = [&](TF_DatGlobalContainer&, const TErrorItem& item) {
     EXPECT_EQ(item.ErrorType, 141);
     return ++bridgeCalls > 0;
   };
@@ -326,6 +334,131 @@ TEST_F(TGlobalContainerTest, TheErrorPanelShowsTheItemDiagnosticsAndItsButtonsOp
   window->Sbtn_ErrList()->click();
   EXPECT_EQ(lists.Freed, 1);
   InstallItemErrListWindows(previous);
+}
+
+// The document's records group holds every project record whose module
+// exists, in its order, and lets a module that goes take its records along.
+TEST_F(TGlobalContainerTest, TheDocumentsRecordsGroupHoldsTheRecordsOfEveryModule) {
+  const std::vector<TCustomQKDBRecord*> expected = {&vent->R_DatGlobal(),   &common->R_Data(),  &global->R_Data(),
+                                                    &DM_CatBC()->R_Data(),  &energy->R_Data(),  &energy->R_Data2025(),
+                                                    &energy->R_Data13790(), &vent->R_DataVent()};
+  TQKDBRecordsGroup& group = document->RG_Data();
+  ASSERT_EQ(group.DirectMemberCount(), static_cast<int32_t>(expected.size()));
+  std::vector<TCustomQKDBRecord*> members;
+  group.CollectMembers(members);
+  EXPECT_EQ(members, expected);
+
+  vent.reset();
+  EXPECT_EQ(document->RG_Data().DirectMemberCount(), static_cast<int32_t>(expected.size()) - 2);
+  EXPECT_EQ(document->RG_Data().FindFieldByGlobalId(global->PF_DefHS->GetGlobalId()), global->PF_DefHS);
+}
+
+// An error item of the global building data, the ventilation or the energy
+// options focuses its field through the document's records group.
+TEST_F(TGlobalContainerTest, AnErrorItemOfAProjectRecordFocusesItsFieldThroughTheRecordsGroup) {
+  SetNorm(1);
+  common->PF_TeUser->SetAsFloat(-20);
+  struct TCase {
+    uint16_t Type;
+    TCustomQKField* Field;
+    int32_t Tab;
+    const char* Control;
+  };
+  const TCase cases[] = {
+      {130, global->PF_DefHS, TF_DatGlobalContainer::kTabBasicData, "ED_DefHS"},
+      {140, vent->Field("PF_Vtype"), TF_DatGlobalContainer::kTabVent, "CB_Vtype"},
+      {135, energy->PF_MeteoStation, TF_DatGlobalContainer::kTabEnergy, "PF_MeteoStation"},
+  };
+  auto window = Open();
+  for (const TCase& c : cases) {
+    ASSERT_NE(c.Field, nullptr) << c.Control;
+    EXPECT_EQ(document->RG_Data().FindFieldByGlobalId(c.Field->GetGlobalId()), c.Field) << c.Control;
+    window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabBuilding);
+    window->SetErrorItem(Item(c.Type, c.Field).get());
+    EXPECT_EQ(Tab(*window), c.Tab) << c.Control;
+    ASSERT_NE(window->focusWidget(), nullptr) << c.Control;
+    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), c.Control);
+    ExpectPageOfTab(*window);
+  }
+}
+
+// Type 141: the standard thermal-bridge table goes to the item's row and
+// the column of its field; the tab stays.
+TEST_F(TGlobalContainerTest, AnItemOfTheStandardBridgeTableGoesToItsCell) {
+  SetNorm(1);
+  TDBTabData& table = DM_CatBC()->TD_DefThernalBridge();
+  const auto count = table.OnGetCount;
+  const auto rowObject = table.OnGetRecordLinkedObject;
+  TDatDefBCThermalBridge bridges[3];
+  table.OnGetCount = [](TLinesDataSource&, int32_t& rows) { rows = 3; };
+  table.OnGetRecordLinkedObject = [&bridges](TDBTabData&, int32_t row, TStreamableObject*& object) {
+    object = row >= 0 && row < 3 ? &bridges[row] : nullptr;
+  };
+  auto window = Open();
+  window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCalcParam);
+  auto* page = dynamic_cast<TF_DatCalcParam*>(window->WindowAt(TF_DatGlobalContainer::kTabCalcParam));
+  ASSERT_NE(page, nullptr);
+  TTab* view = page->Tab_DefThernalBridge();
+  ASSERT_NE(view, nullptr);
+  int32_t psiColumn = -1;
+  for (int32_t col = 0; col < table.GetColCount(); ++col)
+    if (table.GetCellField(2, col) == DM_CatBC()->PF_TBPsiL) psiColumn = col;
+  ASSERT_GE(psiColumn, 0);
+
+  auto item = Item(141, DM_CatBC()->PF_TBPsiL);
+  item->SubRef = 2;
+  EXPECT_EQ(table.GetCount(), 3);
+  window->SetErrorItem(item.get());
+  EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabCalcParam);
+  EXPECT_EQ(view->Cursor().Y, 2);
+  EXPECT_EQ(view->Cursor().X, table.AbsoluteToVisible(table.MapColumn(2, item->FieldId)));
+  EXPECT_EQ(table.MapColumn(2, item->FieldId), psiColumn);
+  QWidget* focused = window->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == view || view->isAncestorOf(focused)) << focused->metaObject()->className();
+  Shoot(*window, "global_container_def_bridge_cell");
+
+  // A row past the table's or a field of no column is not located.
+  for (const int32_t row : {3, -1}) {
+    item->SubRef = row;
+    EXPECT_FALSE(LocateInDefBridgeTable(*window, *item)) << row;
+  }
+  auto stray = Item(141, global->PF_DefHS);
+  stray->SubRef = 1;
+  EXPECT_FALSE(LocateInDefBridgeTable(*window, *stray));
+  window.reset();
+  table.OnGetCount = count;
+  table.OnGetRecordLinkedObject = rowObject;
+}
+
+// A certificate item of the building's heat gains: the building's heat-gain
+// container hands it to its residential gains, which the heat-gains module
+// then shows.
+TEST_F(TGlobalContainerTest, AHeatGainsItemIsLocatedByTheBuildingsHeatGains) {
+  SetNorm(1);
+  TDM_DatHeatGains gains;
+  auto* part = dynamic_cast<TCustomDatBuildPart*>(global->CurrentBuilding ? global->CurrentBuilding() : nullptr);
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->GetHeatGainsContainer(), nullptr);
+  TCustomQKField* field = gains.Field("PF_ResidHGainsCalcMode");
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(document->RG_Data().FindFieldByGlobalId(field->GetGlobalId()), nullptr);
+  gains.SetShownFunctionValue(2);
+
+  auto window = Open();
+  window->SetErrorItem(Item(143, field).get());
+  EXPECT_EQ(gains.ShownFunction(), 1) << "the residential gains took the item";
+  // A type the container does not take leaves the module as it was.
+  gains.SetShownFunctionValue(2);
+  EXPECT_FALSE(LocateInBuildingHeatGains(*Item(130, field)));
+  EXPECT_EQ(gains.ShownFunction(), 2);
+  // Without a building nothing locates it.
+  const auto building = global->CurrentBuilding;
+  global->CurrentBuilding = nullptr;
+  EXPECT_FALSE(LocateInBuildingHeatGains(*Item(143, field)));
+  EXPECT_EQ(gains.ShownFunction(), 2);
+  global->CurrentBuilding = building;
+  gains.LinkGains(nullptr);
 }
 
 }  // namespace

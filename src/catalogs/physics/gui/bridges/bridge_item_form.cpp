@@ -1,6 +1,6 @@
 #include "catalogs/physics/gui/bridges/bridge_item_form.h"
 
-#include "catalogs/physics/gui/radiators/field_rows.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "catalog/dialogs/cat_item_windows.h"
-#include "catalogs/physics/gui/radiators/field_rows.h"
+#include "catalog/gui/forms/field_rows.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"

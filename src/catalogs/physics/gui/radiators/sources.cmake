@@ -1,5 +1,4 @@
 list(APPEND HQZ_PHYSICS_GUI_SOURCES
-  radiators/field_rows.cpp radiators/field_rows.h
   radiators/module_form.h
   radiators/rad_beta4.cpp radiators/rad_beta4.h
   radiators/rad_item_forms.cpp radiators/rad_item_forms.h
