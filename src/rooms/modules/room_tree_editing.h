@@ -22,6 +22,7 @@ class TCustomDatBuildPart;
 class TDM_DatRoom;
 class TDatRoom;
 class TObjectCollection;
+class TObjectStream;
 
 // The tree window as the editing sees it.
 class IRoomTreeView {
@@ -44,13 +45,18 @@ class IRoomTreeView {
   virtual void ItemsInserted(const std::vector<TCustomDatBuildPart*>& inserted, TCustomDatBuildPart* focus) = 0;
 };
 
+// A room part of a stream version below this one is in the catalogue format.
+inline constexpr int kOldestRoomStreamVersion = -4;
+
 // The import's choice of items (the catalogue manager TF_CatManager over
 // CatForImport); false when the user cancels.
 class IRoomImportChooser {
  public:
   virtual ~IRoomImportChooser() = default;
-  // The project file to import from; false when none is picked.
-  virtual bool PickFile(std::string& fileName) = 0;
+  // Part 115 of a project file the user picks handed to Read (the project
+  // reader, which shows 1590 naming the file and the part when reading
+  // fails); false when nothing was read.
+  virtual bool ReadFile(const std::function<void(TObjectStream& s)>& read) = 0;
   // Chosen receives items of ForImport in its order.
   virtual bool Choose(TCat& forImport, std::vector<TCatItem*>& chosen) = 0;
 };
