@@ -532,7 +532,12 @@ bool ImportTreeItems(TDM_DatRoom& module, IRoomTreeView& view, IRoomImportChoose
 
 // ---- the events ----
 
-void InstallRoomTreeEditing(TDM_DatRoom& module, TRoomTreeViewOf viewOf) {
+TRoomTreeViewOf& RoomTreeViews() {
+  static TRoomTreeViewOf views;
+  return views;
+}
+
+void InstallRoomTreeEditing(TDM_DatRoom& module) {
   TRoomStreamContext& context = module.StreamContext();
   context.MoveOneFloorUp = [&module](TDatRoom& room, TCustomDatBuildPart* target) {
     MoveToNextFloor(module, room, target);
@@ -553,14 +558,14 @@ void InstallRoomTreeEditing(TDM_DatRoom& module, TRoomTreeViewOf viewOf) {
     if (auto* room = dynamic_cast<TDatRoom*>(item)) room->ResolveShareTargets();
   };
   cat.OnMovedItems = [&module](TCustomCat&) { module.RecalcCurrentRoomSafe(); };
-  cat.OnCopyItems = [&module, viewOf](TCustomCat&, void* control, bool& useDefault) {
-    if (IRoomTreeView* view = viewOf ? viewOf(control) : nullptr) {
+  cat.OnCopyItems = [&module](TCustomCat&, void* control, bool& useDefault) {
+    if (const std::unique_ptr<IRoomTreeView> view = RoomTreeViews() ? RoomTreeViews()(control) : nullptr) {
       useDefault = false;
       CopyTreeItems(module, *view);
     }
   };
-  cat.OnPasteItems = [&module, viewOf](TCustomCat&, void* control, bool& useDefault) {
-    if (IRoomTreeView* view = viewOf ? viewOf(control) : nullptr) {
+  cat.OnPasteItems = [&module](TCustomCat&, void* control, bool& useDefault) {
+    if (const std::unique_ptr<IRoomTreeView> view = RoomTreeViews() ? RoomTreeViews()(control) : nullptr) {
       useDefault = false;
       PasteTreeItems(module, *view);
     }

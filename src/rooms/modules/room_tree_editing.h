@@ -97,11 +97,13 @@ bool ImportTreeItems(TDM_DatRoom& module, IRoomTreeView& view, IRoomImportChoose
 // The next-floor copy of the selection; false when refused (1133, 1134, 1135).
 bool CopyToNextFloor(TDM_DatRoom& module, IRoomTreeView& view);
 
-// The tree view behind a catalogue event's control; none for another control.
-using TRoomTreeViewOf = std::function<IRoomTreeView*(void* control)>;
+// The tree view behind a catalogue event's control (the tree list); none
+// for another control. The gui installs it; none until then.
+using TRoomTreeViewOf = std::function<std::unique_ptr<IRoomTreeView>(void* control)>;
+TRoomTreeViewOf& RoomTreeViews();
 // Sets the CatAll events of the tree editing on the module (new item,
-// insert, loaded new item, delete, moved, cancel edit, copy and paste) and
-// the room stream's MoveOneFloorUp.
-void InstallRoomTreeEditing(TDM_DatRoom& module, TRoomTreeViewOf viewOf);
+// insert, loaded new item, moved, copy and paste, over RoomTreeViews()) and
+// the room stream's next-floor steps.
+void InstallRoomTreeEditing(TDM_DatRoom& module);
 
 }  // namespace hqz

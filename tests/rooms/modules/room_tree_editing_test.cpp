@@ -68,6 +68,21 @@ class TTestTree : public IRoomTreeView {
   }
 };
 
+struct TForward final : IRoomTreeView {
+  explicit TForward(IRoomTreeView& to) : to(to) {}
+  std::vector<TCustomDatBuildPart*> Selected() const override { return to.Selected(); }
+  TCustomDatBuildPart* Focused() const override { return to.Focused(); }
+  bool ShowsSubNodes() const override { return to.ShowsSubNodes(); }
+  bool IsCollapsed(const TCustomDatBuildPart& part) const override { return to.IsCollapsed(part); }
+  void Deselect(const TCustomDatBuildPart& part) override { to.Deselect(part); }
+  void SelectOnly(TCustomDatBuildPart& part) override { to.SelectOnly(part); }
+  bool AllowInsert(TCustomDatBuildPart& part) override { return to.AllowInsert(part); }
+  void ItemsInserted(const std::vector<TCustomDatBuildPart*>& inserted, TCustomDatBuildPart* focus) override {
+    to.ItemsInserted(inserted, focus);
+  }
+  IRoomTreeView& to;
+};
+
 // Part 115 of a project file read from memory.
 class TMemoryImport final : public IRoomImportChooser {
  public:
@@ -109,10 +124,13 @@ class RoomTreeEditing : public TCalcBuilding {
                                {"OZ", bcOKZ}})
       AddCatalogueComponent(symbol, typ);
     module = rooms.get();
-    InstallRoomTreeEditing(*module, [this](void*) { return &tree; });
+    InstallRoomTreeEditing(*module);
+    // The events reach the test's tree through a view that forwards to it.
+    RoomTreeViews() = [this](void*) -> std::unique_ptr<IRoomTreeView> { return std::make_unique<TForward>(tree); };
   }
   void TearDown() override {
     ObjectClipboard().Clear();
+    RoomTreeViews() = nullptr;
     TCalcBuilding::TearDown();
   }
   template <class T>
