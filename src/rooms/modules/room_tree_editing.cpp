@@ -397,6 +397,7 @@ bool CopyToNextFloor(TDM_DatRoom& module, IRoomTreeView& view) {
       }
   }
   std::vector<TCustomDatBuildPart*> copied = CollectSelection(module, view, remaining);
+  TCatItem* madeFloor = nullptr;
   if (!target && sourceFloor && !floorSelected) {
     // No next floor yet and the floor is not copied with the selection: the
     // new floor is the source floor's copy prepared as the next floor.
@@ -410,13 +411,21 @@ bool CopyToNextFloor(TDM_DatRoom& module, IRoomTreeView& view) {
       module.CatAll().InsertItemAt(at, std::unique_ptr<TCatItem>(floor));
       module.SyncTree();
       target = floor;
+      madeFloor = floor;
     }
   }
   PutOnClipboard(module, copied);
   if (!target && sourceFloor) view.SelectOnly(*sourceFloor);
   context.TargetFloor = target;
   TObjectCollection read;
-  if (!ReadClipboard(module, read, TRoomStreamMode::NextFloor)) return false;
+  if (!ReadClipboard(module, read, TRoomStreamMode::NextFloor)) {
+    // The floor made for the copy goes with it.
+    if (madeFloor) {
+      module.CatAll().FreeItem(madeFloor);
+      module.SyncTree();
+    }
+    return false;
+  }
   InsertReadParts(module, view, read, TRoomStreamMode::NextFloor, target ? target : context.TargetFloor);
   if (existed) ShowInfoId(kMsgSomeExisted);
   BumpDataVersion();
