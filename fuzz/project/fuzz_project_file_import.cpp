@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the import of one part of another project file:
-// the first byte picks the part (of those the modules import), the rest is
-// the body behind the header of a current project file. The read procedure
+// the first byte picks the part (of those the modules import) and, by its
+// top bit, the header of a 3.00 project file (stream version -5, the old
+// part table) instead of the current one; the rest is the body behind it. The read procedure
 // reads what a module's part begins with and finds the sub-parts of the
 // common data through the directory. A file that cannot be read must give
 // false; anything escaping, a crash, a sanitizer report, a leak or a hang
@@ -43,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (size == 0) return 0;
   static const int32_t parts[] = {0, 30, 80, 82, 84, 90, 91, 110, 115, 170};
-  const int32_t part = parts[data[0] % std::size(parts)];
+  const int32_t part = parts[(data[0] & 0x7F) % std::size(parts)];
+  const bool old = (data[0] & 0x80) != 0;
   static const std::string path = hqz::fuzz::RunDir() + "/inny.hxd";
-  hqz::fuzz::WriteVersionedFile(path, ProjectFileKinds().Data,
+  TProjectFileKinds& kinds = ProjectFileKinds();
+  hqz::fuzz::WriteVersionedFile(path, old ? kinds.OldData : kinds.Data,
                                 std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), false);
   doc->ImportPartFromNamedFile(part, path, [](TObjectStream& stream) {
     stream.ReadInteger();

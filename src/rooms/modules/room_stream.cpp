@@ -99,8 +99,11 @@ void MoveToNextFloor(TRoomStreamContext& context, const TObjectCollection& parts
     if (auto* room = ClassCast<TDatRoom>(part)) {
       room->OldDisplaySymbol = room->GetSymbol();
       if (context.MoveOneFloorUp) context.MoveOneFloorUp(*room, context.TargetFloor);
+    } else if (context.TakeNextFloorSymbol) {
+      context.TakeNextFloorSymbol(*part);
     }
   }
+  if (context.RelinkToNextFloor) ForEachRoom(parts, [&](TDatRoom& room) { context.RelinkToNextFloor(room, parts); });
 }
 
 // Empties the shared list however the stream ends.

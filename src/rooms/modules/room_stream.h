@@ -70,6 +70,11 @@ struct TRoomStreamContext {
   // The next-floor copy moves a read room one floor up (the tree editing
   // fills it in); none leaves the room where it is.
   std::function<void(TDatRoom& room, TCustomDatBuildPart* targetFloor)> MoveOneFloorUp;
+  // The next-floor copy gives every other read item its next-floor symbol
+  // (a floor prepares itself as the next floor), and after all items moved
+  // it relinks each read room to the next floor (Read: all read items).
+  std::function<void(TCustomDatBuildPart& part)> TakeNextFloorSymbol;
+  std::function<void(TDatRoom& room, const TObjectCollection& read)> RelinkToNextFloor;
 
   bool StreamBusy() const { return Stream.Busy; }
 };

@@ -428,11 +428,14 @@ void TCatEditTreeList::PasteFromClipboard() {
   TCustomCat* cat = GetCat();
   if (!cat || !cat->IsEditMode() || !cat->HasClipboardCode()) return;
   TCustomClipboard& clipboard = ObjectClipboard();
-  auto* payload = dynamic_cast<TCollectionClipboardData*>(clipboard.GetData());
-  if (!clipboard.CheckType(cat->GetClipboardCode(), true) || !payload) return;
+  if (!clipboard.CheckType(cat->GetClipboardCode(), true)) return;
+  // A catalogue that pastes its own stream payloads takes over before the
+  // collection is looked for.
   bool allow = true;
   if (cat->OnPasteItems) cat->OnPasteItems(*cat, this, allow);
   if (!allow) return;
+  auto* payload = dynamic_cast<TCollectionClipboardData*>(clipboard.GetData());
+  if (!payload) return;
   const bool before = CoreGlobals().InsertNewItemBefore;
   std::vector<const TLinesItem*> pasted;
   {

@@ -1,0 +1,100 @@
+// The rooms tree's editing in its window: the next-floor command of the
+// tree window copies the selected room onto a new floor shown in the tree,
+// and the tree's copy and paste put a room stream on the clipboard and
+// read it back under a free symbol.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "catalog/gui/trees/cat_edit_tree_list.h"
+#include "controls/trees/tree_list_node.h"
+#include "core/desktop/object_clipboard.h"
+#include "project/floors/dat_floor.h"
+#include "rooms/gui/room_tree_editing_view.h"
+#include "rooms/gui/room_tree_window.h"
+#include "rooms/gui/room_windows_test_support.h"
+#include "shell/gui/data_container.h"
+
+namespace hqz::test {
+namespace {
+
+class RoomTreeEditingWindow : public TRoomWindowsTest {
+ protected:
+  void SetUp() override {
+    TRoomWindowsTest::SetUp();
+    InstallRoomTreeEditing(*rooms);
+    StartRoomTreeEditing();
+    floor = &AddPart(std::make_unique<TDatFloor>(), "K1", 0);
+    room = &AddRoom("101", 20, 12, 2.7, 1, 1);
+    container.resize(1000, 700);
+    container.show();
+  }
+  void TearDown() override {
+    container.ClearContent();
+    ObjectClipboard().Clear();
+    StopRoomTreeEditing();
+    TRoomWindowsTest::TearDown();
+  }
+  TF_CatTreeExDatRoom* Open() {
+    DataWindowHooks().ShowRoomsWindow(nullptr, container.Panel());
+    QApplication::processEvents();
+    return dynamic_cast<TF_CatTreeExDatRoom*>(container.GetContainedWindow());
+  }
+  static TTreeListNode* NodeOf(TF_CatTreeExDatRoom& window, const TCatItem* item) {
+    TCatEditTreeList* tree = window.TL_Items();
+    for (TTreeListNode* n = tree->Nodes().First(); n; n = n->NextInDisplayOrder())
+      if (TCustomCatTreeList::NodeItem(n) == item) return n;
+    return nullptr;
+  }
+  std::string Tree() const {
+    std::string text;
+    const TCat& cat = rooms->CatAll();
+    for (int32_t i = 0; i < cat.GetCount(); ++i)
+      text += cat.GetItemAt(i)->GetSymbol() + "/" + std::to_string(cat.GetItemAt(i)->GetTreeLevel()) + " ";
+    return text;
+  }
+
+  TF_MDIDataContainer container;
+  TDatFloor* floor = nullptr;
+  TDatRoom* room = nullptr;
+};
+
+TEST_F(RoomTreeEditingWindow, TheNextFloorCommandCopiesTheSelectedRoomOntoANewFloor) {
+  TF_CatTreeExDatRoom* window = Open();
+  ASSERT_NE(window, nullptr);
+  TTreeListNode* node = NodeOf(*window, room);
+  ASSERT_NE(node, nullptr);
+  window->TL_Items()->FocusNode(node);
+  node->Selected = true;
+  window->act_NextFloor->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Tree(), "K1/0 101/1 K2/0 201/1 ");
+  TCatItem* copy = rooms->FindRoom("201");
+  ASSERT_NE(copy, nullptr);
+  TTreeListNode* copyNode = NodeOf(*window, copy);
+  ASSERT_NE(copyNode, nullptr);
+  EXPECT_EQ(copyNode->Level(), 1);
+  EXPECT_EQ(TCustomCatTreeList::NodeItem(copyNode->Parent()), rooms->FindRoom("K2"));
+  EXPECT_EQ(window->TL_Items()->FocusedCatItem(), copy);
+  Shoot(*window, "room_tree_next_floor");
+}
+
+TEST_F(RoomTreeEditingWindow, TheTreesCopyAndPasteGoThroughTheRoomStream) {
+  TF_CatTreeExDatRoom* window = Open();
+  ASSERT_NE(window, nullptr);
+  TTreeListNode* node = NodeOf(*window, room);
+  ASSERT_NE(node, nullptr);
+  window->TL_Items()->FocusNode(node);
+  node->Selected = true;
+  window->TL_Items()->CopyToClipboard();
+  ASSERT_NE(ObjectClipboard().GetData(), nullptr);
+  EXPECT_NE(dynamic_cast<TStreamClipboardData*>(ObjectClipboard().GetData()), nullptr);
+  window->TL_Items()->PasteFromClipboard();
+  QApplication::processEvents();
+  EXPECT_EQ(Tree(), "K1/0 101/1 1_101/1 ");
+  ASSERT_NE(NodeOf(*window, rooms->FindRoom("1_101")), nullptr);
+  Shoot(*window, "room_tree_pasted");
+}
+
+}  // namespace
+}  // namespace hqz::test
