@@ -1,0 +1,42 @@
+#pragma once
+// The room editor's component table TD_BCItem: one row per component entry
+// of the edited room (the room linked to R_Data), each shown by R_BCItem.
+// Inserting makes a new entry of the room at the row, deleting frees the
+// row's entry, moving rows regenerates the room's automatic thermal bridges;
+// each then recalculates the room. A paste, clear, fill or replace over
+// several cells keeps the module busy while it runs and recalculates once at
+// its end; the busy mark goes on every way out. The symbol column is drawn
+// indented by the row's insert level.
+//
+// The module owns the table (a component named TD_BCItem, made on first use);
+// the component rows' text checks that the table needs are installed on the
+// fields of R_BCItem with it.
+#include <cstdint>
+#include <string>
+
+namespace hqz {
+
+class TCustomQKField;
+class TDBTabData;
+class TDM_DatRoom;
+class TDatBCItem_InRoom;
+
+// The left margin of a symbol cell: the cell margin M for level 0 and
+// M + Level × (2M − 1) above it.
+int32_t BCSymbolIndent(int32_t margin, int32_t level);
+
+// The module's component table, made and wired on first use.
+TDBTabData& BCItemTable(TDM_DatRoom& module);
+
+// The rows' text checks on the fields of R_BCItem (PF_BCForTe, PF_BCTe);
+// BCItemTable installs them, a caller without the table may as well.
+void InstallBCItemChecks(TDM_DatRoom& module);
+
+// The check of the other side of Row's component (the text of PF_BCForTe):
+// a room symbol, "T=" and a temperature or "BU=" and a reduction factor.
+// Row's other side is set from an accepted text; 0 when accepted, else the
+// field's refusal code, the message in the program's check result.
+uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InRoom& row, const std::string& text,
+                         bool showErrMsg, bool validateStrict);
+
+}  // namespace hqz
