@@ -1,0 +1,83 @@
+#include "rooms/modules/thermal_bridge_table.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/messages/message_box.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/tables/db_tab_data.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_bridges.h"
+
+namespace hqz {
+namespace {
+
+inline constexpr uint32_t kMsgNoDeleteAutomaticBridge = MakeMessageId(kLevelCodeProgramWarning, 1197);
+inline constexpr uint32_t kMsgNoInsertBeforeAutomaticBridge = MakeMessageId(kLevelCodeProgram, 1198);
+
+TDatThermalBridge* BridgeAt(const TDatRoom& room, int32_t row) {
+  const TObjectCollection& list = room.Bridges();
+  return row >= 0 && row < list.Count() ? dynamic_cast<TDatThermalBridge*>(list.At(row)) : nullptr;
+}
+
+bool IsAutomatic(const TDatThermalBridge* bridge) { return bridge && bridge->GetPresetTyp() >= 0; }
+
+void InsertRow(TDM_DatRoom& module, int32_t row, bool& isOk) {
+  TDatRoom* room = module.CurrentRoom();
+  isOk = false;
+  if (!room) return;
+  if (!CanInsertBridgeAt(*room, row)) {
+    ShowMessageById("", kMsgNoInsertBeforeAutomaticBridge, mbOK | mbIconInformation);
+    return;
+  }
+  auto bridge = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge* raw = bridge.get();
+  room->Bridges().AtInsert(std::clamp(row, 0, room->Bridges().Count()), std::move(bridge));
+  raw->SetOwner(room);
+  isOk = true;
+}
+
+void DeleteRow(TDM_DatRoom& module, int32_t row, bool& isOk) {
+  TDatRoom* room = module.CurrentRoom();
+  TDatThermalBridge* bridge = room ? BridgeAt(*room, row) : nullptr;
+  isOk = false;
+  if (!bridge) return;
+  if (IsAutomatic(bridge)) {
+    const TCustomQKField* include = module.Records().R_ThermalBridge().FindField("PF_TBIncludeInCalc");
+    ShowMessageById("", kMsgNoDeleteAutomaticBridge, mbOK | mbIconWarning,
+                    {include ? include->GetTabCaption() : std::string()});
+    return;
+  }
+  module.Records().R_ThermalBridge().FastLinkObject(nullptr);
+  room->Bridges().AtFree(row);
+  isOk = true;
+  module.RecalcCurrentRoomSafe();
+}
+
+}  // namespace
+
+bool CanInsertBridgeAt(const TDatRoom& room, int32_t row) { return !IsAutomatic(BridgeAt(room, row)); }
+
+TDBTabData& ThermalBridgeTable(TDM_DatRoom& module) {
+  if (auto* existing = dynamic_cast<TDBTabData*>(module.FindComponent("TD_ThermalBridge"))) return *existing;
+  auto* t = module.CreateComponent<TDBTabData>("TD_ThermalBridge");
+  TQKDBRecord& record = module.Records().R_ThermalBridge();
+  t->SetQKDBRecord(&record);
+  t->SetQKDBRowRecord(&record);
+  TDM_DatRoom* m = &module;
+  t->OnGetCount = [m](TLinesDataSource&, int32_t& count) {
+    const TDatRoom* room = m->CurrentRoom();
+    count = room ? room->Bridges().Count() : 0;
+  };
+  t->OnGetRecordLinkedObject = [m](TDBTabData&, int32_t row, TStreamableObject*& object) {
+    const TDatRoom* room = m->CurrentRoom();
+    object = room ? BridgeAt(*room, row) : nullptr;
+  };
+  t->OnInsRow = [m](TCustomTabData&, int32_t row, bool& isOk) { InsertRow(*m, row, isOk); };
+  t->OnDelRow = [m](TCustomTabData&, int32_t row, bool& isOk) { DeleteRow(*m, row, isOk); };
+  return *t;
+}
+
+}  // namespace hqz
