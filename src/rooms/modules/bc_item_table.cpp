@@ -155,7 +155,43 @@ uint8_t CheckTemperatureText(TCustomQKField* te, const std::string& rest, double
   return field->DefaultCheckText(rest, strict, showErrMsg);
 }
 
+// The columns' widths in characters.
+constexpr TColumnWidth kColumnWidths[] = {
+    {"PF_BCInsertLevel", 2},
+    {"PF_BCDisplaySymbol", 10},
+    {"PF_BCOrient", 3},
+    {"PF_BCForTe", 12},
+    {"PF_BCHeatOffType", 5},
+    {"PF_BCL_F", 7},
+    {"PF_BCH", 6},
+    {"PF_BCNo", 3},
+    {"PF_BCZ", 5},
+    {"PF_BCAlfa", 4},
+    {"PF_BCL_FAdd", 6},
+    {"PF_BCHAdd", 6},
+    {"PF_BCdUtb", 6},
+    {"PF_BCdUtbOld", 6},
+    {"PF_BCF", 7},
+    {"PF_BCFC", 7},
+    {"PF_BCdT", 5},
+    {"PF_BCUk", 6},
+    {"PF_BCUkc", 6},
+    {"PF_BCHt", 7},
+    {"PF_Ek", 5},
+    {"PF_BCQt", 7},
+    {"PF_BCTeho", 5},
+    {"PF_BCQtho", 7},
+    {"PF_BCRemarks", 20},
+    {"PF_BCTe", 6},
+};
+
 }  // namespace
+
+void SetMissingColumnWidths(TQKDBRecord& record, std::span<const TColumnWidth> widths) {
+  for (const TColumnWidth& w : widths)
+    if (TCustomQKField* field = record.FindField(w.Field); field && field->GetTabWidth() == 0)
+      field->SetTabDisplayLength(w.Width);
+}
 
 int32_t BCSymbolIndent(int32_t margin, int32_t level) {
   return level <= 0 ? margin : margin + level * (2 * margin - 1);
@@ -239,6 +275,7 @@ TDBTabData& BCItemTable(TDM_DatRoom& module) {
   if (auto* existing = dynamic_cast<TDBTabData*>(module.FindComponent("TD_BCItem"))) return *existing;
   auto* t = module.CreateComponent<TDBTabData>("TD_BCItem");
   TQKDBRecord& record = module.Records().R_BCItem();
+  SetMissingColumnWidths(record, kColumnWidths);
   t->SetQKDBRecord(&record);
   t->SetQKDBRowRecord(&record);
   TDM_DatRoom* m = &module;

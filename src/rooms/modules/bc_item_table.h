@@ -12,6 +12,7 @@
 // the component rows' text checks that the table needs are installed on the
 // fields of R_BCItem with it.
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace hqz {
@@ -20,10 +21,19 @@ class TCustomQKField;
 class TDBTabData;
 class TDM_DatRoom;
 class TDatBCItem_InRoom;
+class TQKDBRecord;
 
 // The left margin of a symbol cell: the cell margin M for level 0 and
 // M + Level × (2M − 1) above it.
 int32_t BCSymbolIndent(int32_t margin, int32_t level);
+
+// A column's width in characters.
+struct TColumnWidth {
+  const char* Field;
+  int32_t Width;
+};
+// Gives the fields of Record named in Widths that have no table width of their own theirs.
+void SetMissingColumnWidths(TQKDBRecord& record, std::span<const TColumnWidth> widths);
 
 // The module's component table, made and wired on first use.
 TDBTabData& BCItemTable(TDM_DatRoom& module);

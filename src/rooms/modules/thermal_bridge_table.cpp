@@ -7,6 +7,7 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/modules/bc_item_table.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_bridges.h"
@@ -21,6 +22,13 @@ TDatThermalBridge* BridgeAt(const TDatRoom& room, int32_t row) {
   const TObjectCollection& list = room.Bridges();
   return row >= 0 && row < list.Count() ? dynamic_cast<TDatThermalBridge*>(list.At(row)) : nullptr;
 }
+
+constexpr TColumnWidth kColumnWidths[] = {
+    {"PF_TBIncludeInCalc", 4}, {"PF_TB_Typ", 4},  {"PF_TBDisplaySymbol", 10}, {"PF_TBLl", 7},
+    {"PF_TBLAdd", 6},          {"PF_TBNo", 4},    {"PF_TBDescription", 24},   {"PF_TBEl", 5},
+    {"PF_TBLlSum", 7},         {"PF_TBdT", 5},    {"PF_TBPsiL", 7},           {"PF_TBQp", 7},
+    {"PF_TBRemarks", 20},      {"PF_TB_Typ2", 4},
+};
 
 bool IsAutomatic(const TDatThermalBridge* bridge) { return bridge && bridge->GetPresetTyp() >= 0; }
 
@@ -64,6 +72,7 @@ TDBTabData& ThermalBridgeTable(TDM_DatRoom& module) {
   if (auto* existing = dynamic_cast<TDBTabData*>(module.FindComponent("TD_ThermalBridge"))) return *existing;
   auto* t = module.CreateComponent<TDBTabData>("TD_ThermalBridge");
   TQKDBRecord& record = module.Records().R_ThermalBridge();
+  SetMissingColumnWidths(record, kColumnWidths);
   t->SetQKDBRecord(&record);
   t->SetQKDBRowRecord(&record);
   TDM_DatRoom* m = &module;
