@@ -5,20 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/markup.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "records/lookups/lookup_list.h"
 #include "records/tables/db_tab_data.h"
 #include "records/tables/tab_commands.h"
 #include "records/tables/tab_paint.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 
@@ -201,6 +206,16 @@ uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_
                          bool showErrMsg, bool validateStrict) {
   const std::string upper = AnsiUpperCase(TrimStr(text));
   if (row.OtherSideByType()) return 0;
+  // A row still naming the room that was deleted on its other side.
+  if (const TDatBCItem* component = row.Component(); component && component->IsOtherRoomDeleted()) {
+    const std::string named = AnsiUpperCase(row.GetD_ForTeH());
+    if (upper.empty() || upper == named) {
+      CheckResult().SetMessageId(fvkString, kMsgOtherSideRoomDeleted, {named});
+      if (validateStrict) return ckMessage;
+      if (showErrMsg) ShowCheckResult();
+      return 0;
+    }
+  }
   TCustomQKField* te = module.Records().R_BCItem().FindField("PF_BCTe");
   std::string rest;
   switch (MarkOf(upper, rest)) {
@@ -249,11 +264,39 @@ uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_
   else
     CheckResult().SetMessageId(fvkString, kMsgOtherSideRoomMissing,
                                {upper, upper, row.Component() ? row.Component()->GetDisplaySymbol() : std::string()});
-  return showErrMsg ? 0 : ckMessage;
+  // A shown warning lets the text stand; unshown it refuses the text.
+  if (!showErrMsg) return ckMessage;
+  ShowCheckResult();
+  return 0;
+}
+
+TLookUp* DUtbLookUpFor(int32_t typ, bool old) {
+  TDM_CatThermalBridge* bridges = DM_CatThermalBridge();
+  if (!bridges) return nullptr;
+  if (old) return typ == bcSZ ? &bridges->LUp_TBPN_B_03406() : nullptr;
+  switch (typ) {
+    case bcSZ:
+    case bcSZG: return &bridges->LUp_TBEN_12831_SZAndSZG();
+    case 1:
+    case 3: return &bridges->LUp_TBEN_12831_TeGlass();
+    case 4:
+    case bcSTDNW:
+    case bcSTDW: return &bridges->LUp_TBEN_12831_DachSTD();
+    case bcSTRZ: return &bridges->LUp_TBEN_12831_StrNP();
+    default: return nullptr;
+  }
 }
 
 void InstallBCItemChecks(TDM_DatRoom& module) {
   TQKDBRecord& record = module.Records().R_BCItem();
+  for (const bool old : {false, true})
+    if (TCustomQKField* dUtb = record.FindField(old ? "PF_BCdUtbOld" : "PF_BCdUtb")) {
+      TDM_DatRoom* m = &module;
+      dUtb->OnBeforePullDown = [m, old](TCustomQKField& sender, const std::string&) {
+        const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(m->CurrentBCItem());
+        sender.SetLookUp(DUtbLookUpFor(row ? row->GetTyp() : kNoValueInt, old));
+      };
+    }
   if (TCustomQKField* other = record.FindField("PF_BCForTe")) {
     TDM_DatRoom* m = &module;
     other->OnCheckText = [m](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,

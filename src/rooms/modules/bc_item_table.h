@@ -21,6 +21,7 @@ class TCustomQKField;
 class TDBTabData;
 class TDM_DatRoom;
 class TDatBCItem_InRoom;
+class TLookUp;
 class TQKDBRecord;
 
 // The left margin of a symbol cell: the cell margin M for level 0 and
@@ -38,7 +39,8 @@ void SetMissingColumnWidths(TQKDBRecord& record, std::span<const TColumnWidth> w
 // The module's component table, made and wired on first use.
 TDBTabData& BCItemTable(TDM_DatRoom& module);
 
-// The rows' text checks on the fields of R_BCItem (PF_BCForTe, PF_BCTe);
+// The rows' text checks on the fields of R_BCItem (PF_BCForTe, PF_BCTe) and
+// the ΔUtb lists their pull-downs take by the row's type;
 // BCItemTable installs them, a caller without the table may as well.
 void InstallBCItemChecks(TDM_DatRoom& module);
 
@@ -48,5 +50,10 @@ void InstallBCItemChecks(TDM_DatRoom& module);
 // field's refusal code, the message in the program's check result.
 uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InRoom& row, const std::string& text,
                          bool showErrMsg, bool validateStrict);
+
+// The bridge catalogue's list of ΔUtb codes a component of type Typ offers
+// under EN 12831 (Old: under PN-B-03406); none when the type has none or the
+// catalogue module does not exist.
+TLookUp* DUtbLookUpFor(int32_t typ, bool old);
 
 }  // namespace hqz

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "catalogs/physics/building/thermal_bridges.h"
+#include "catalogs/physics/modules/bridge_module.h"
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
+#include "core/text/text_utils.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
@@ -16,6 +21,7 @@ namespace hqz {
 namespace {
 
 inline constexpr uint32_t kMsgNoDeleteAutomaticBridge = MakeMessageId(kLevelCodeProgramWarning, 1197);
+inline constexpr uint32_t kMsgBridgeOfAnotherType = MakeMessageId(kLevelCodeError, 1191);
 inline constexpr uint32_t kMsgNoInsertBeforeAutomaticBridge = MakeMessageId(kLevelCodeProgram, 1198);
 
 TDatThermalBridge* BridgeAt(const TDatRoom& room, int32_t row) {
@@ -66,6 +72,22 @@ void DeleteRow(TDM_DatRoom& module, int32_t row, bool& isOk) {
 
 }  // namespace
 
+uint8_t CheckBridgeSymbol(TDM_DatRoom& module, TCustomQKField& field, const TDatThermalBridge& row,
+                          const std::string& text, bool showErrMsg, bool validateStrict) {
+  const std::string symbol = AnsiUpperCase(TrimStr(text));
+  TDM_CatThermalBridge* catalogue = DM_CatThermalBridge();
+  const TCatThermalBridgeItem* item = catalogue && !symbol.empty() ? catalogue->FindBridge(symbol) : nullptr;
+  if (!item) return field.DefaultCheckText(text, validateStrict, showErrMsg);
+  const int32_t preset = row.GetPresetTyp();
+  if (preset < 0 || item->GetTyp() == preset || item->GetTyp() == kBridgeTypNotCalculated) return 0;
+  const TDatRoom* room = dynamic_cast<const TDatRoom*>(row.GetRoom());
+  if (!room) room = module.CurrentRoom();
+  CheckResult().SetMessageId(fvkString, kMsgBridgeOfAnotherType,
+                             {room ? room->GetSymbol() : std::string(), item->GetDisplaySymbol(),
+                              catalogue->BridgeTypeCaption(item->GetTyp()), catalogue->BridgeTypeCaption(preset)});
+  return ckMessage;
+}
+
 bool CanInsertBridgeAt(const TDatRoom& room, int32_t row) { return !IsAutomatic(BridgeAt(room, row)); }
 
 TDBTabData& ThermalBridgeTable(TDM_DatRoom& module) {
@@ -86,6 +108,14 @@ TDBTabData& ThermalBridgeTable(TDM_DatRoom& module) {
   };
   t->OnInsRow = [m](TCustomTabData&, int32_t row, bool& isOk) { InsertRow(*m, row, isOk); };
   t->OnDelRow = [m](TCustomTabData&, int32_t row, bool& isOk) { DeleteRow(*m, row, isOk); };
+  if (TCustomQKField* symbol = record.FindField("PF_TBDisplaySymbol"))
+    symbol->OnCheckText = [m](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
+                              uint8_t& result, bool& useDefaultProc) {
+      useDefaultProc = false;
+      const auto* row = dynamic_cast<const TDatThermalBridge*>(m->CurrentThermalBridge());
+      result = row ? CheckBridgeSymbol(*m, sender, *row, text, showErrMsg, validateStrict)
+                   : sender.DefaultCheckText(text, validateStrict, showErrMsg);
+    };
   return *t;
 }
 

@@ -121,6 +121,22 @@ TEST_F(BCItemTableTest, TheOtherSideTakesRoomsTemperaturesAndFactorsInTheirRange
   EXPECT_EQ(module->PendingOtherSideRooms().Count(), 0);
 }
 
+TEST_F(BCItemTableTest, ARowNamingADeletedRoomIsAnErrorUnderStrictValidation) {
+  inner->Component()->SetOtherRoomDeleted(true);
+  const std::string deleted = FormatMessageId(MakeMessageId(kError, 1142), {"P2"});
+  for (const char* text : {"P2", ""}) {
+    SCOPED_TRACE(text);
+    CheckResult().Clear();
+    EXPECT_EQ(CheckBCOtherSide(*module, Field("PF_BCForTe"), *inner, text, false, true), ckMessage);
+    EXPECT_EQ(CheckResult().GetText(), deleted);
+    CheckResult().Clear();
+    EXPECT_EQ(CheckBCOtherSide(*module, Field("PF_BCForTe"), *inner, text, false, false), 0);
+    EXPECT_EQ(CheckResult().GetText(), deleted);
+  }
+  // Another room may be named instead.
+  EXPECT_EQ(CheckBCOtherSide(*module, Field("PF_BCForTe"), *inner, "T=5", false, true), 0);
+}
+
 TEST_F(BCItemTableTest, ATooLongSymbolIsRefusedBeforeAnyLookUp) {
   // Even a part carrying the long text's first eight characters is not looked for.
   AddRoom("ABCDEFGH", 10, 20, 1);
