@@ -98,6 +98,9 @@ TEST_F(BCItemTableTest, TheOtherSideTakesRoomsTemperaturesAndFactorsInTheirRange
     const uint8_t result = CheckBCOtherSide(*module, Field("PF_BCForTe"), *inner, c.Text, false, c.Strict);
     CoreGlobals().CalcPhase = 0;
     EXPECT_EQ(result == 0, c.Accepted);
+    if (c.StrId != 0) {
+      EXPECT_NE(CheckResult().GetText().find(c.StrId == 1139 ? std::string("Zbyt") : c.Arg), std::string::npos);
+    }
     if (c.StrId == 1147) {
       EXPECT_EQ(CheckResult().GetText(), FormatMessageId(MakeMessageId(c.Code, c.StrId), {c.Arg, c.Arg, "SW1"}));
     } else if (c.StrId == 1139) {
