@@ -165,7 +165,7 @@ constexpr TColumnWidth kColumnWidths[] = {
     {"PF_BCInsertLevel", 2},
     {"PF_BCDisplaySymbol", 10},
     {"PF_BCOrient", 3},
-    {"PF_BCForTe", 12},
+    {"PF_BCForTe", 19},
     {"PF_BCHeatOffType", 5},
     {"PF_BCL_F", 7},
     {"PF_BCH", 6},
@@ -193,9 +193,11 @@ constexpr TColumnWidth kColumnWidths[] = {
 }  // namespace
 
 void SetMissingColumnWidths(TQKDBRecord& record, std::span<const TColumnWidth> widths) {
+  // The header cells take the room of their texts with the markup, so no column is narrower.
   for (const TColumnWidth& w : widths)
     if (TCustomQKField* field = record.FindField(w.Field); field && field->GetTabWidth() == 0)
-      field->SetTabDisplayLength(w.Width);
+      field->SetTabDisplayLength(
+          std::max({static_cast<size_t>(w.Width), field->GetTabCaption().size(), field->GetUnits().size()}));
 }
 
 int32_t BCSymbolIndent(int32_t margin, int32_t level) {
