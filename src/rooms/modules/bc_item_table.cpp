@@ -289,6 +289,14 @@ TLookUp* DUtbLookUpFor(int32_t typ, bool old) {
   }
 }
 
+uint8_t CheckBCNetArea(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* component = row.Component();
+  const double excess = component ? component->GetFcError() : kNoValueFloat;
+  if (IsNoValueFloat(excess) || excess <= TDatBCItem_InRoom::kNetAreaTolerance) return 0;
+  CheckResult().SetMessageId(fvkFloat, kMsgInsertedExceedArea, {component->GetDisplaySymbol(), excess});
+  return ckMessage;
+}
+
 void InstallBCItemChecks(TDM_DatRoom& module) {
   TQKDBRecord& record = module.Records().R_BCItem();
   for (const bool old : {false, true})
@@ -306,6 +314,14 @@ void InstallBCItemChecks(TDM_DatRoom& module) {
       useDefaultProc = false;
       auto* row = dynamic_cast<TDatBCItem_InRoom*>(m->CurrentBCItem());
       result = row ? CheckBCOtherSide(*m, sender, *row, text, showErrMsg, validateStrict) : 0;
+    };
+  }
+  if (TCustomQKField* netArea = record.FindField("PF_BCFC")) {
+    TDM_DatRoom* m = &module;
+    netArea->OnCheckText = [m](TCustomQKField&, bool, bool, const std::string&, uint8_t& result, bool& useDefaultProc) {
+      useDefaultProc = false;
+      const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(m->CurrentBCItem());
+      result = row ? CheckBCNetArea(*row) : 0;
     };
   }
   // PF_BCTe takes any text in its own check; the other side's check validates it.

@@ -51,6 +51,10 @@ void InstallBCItemChecks(TDM_DatRoom& module);
 uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InRoom& row, const std::string& text,
                          bool showErrMsg, bool validateStrict);
 
+// The check of Row's net area (PF_BCFC): the components built into it may
+// exceed its area by at most TDatBCItem_InRoom::kNetAreaTolerance (text 1227).
+uint8_t CheckBCNetArea(const TDatBCItem_InRoom& row);
+
 // The bridge catalogue's list of ΔUtb codes a component of type Typ offers
 // under EN 12831 (Old: under PN-B-03406); none when the type has none or the
 // catalogue module does not exist.

@@ -149,6 +149,26 @@ TEST_F(BCItemTableTest, ATooLongSymbolIsRefusedBeforeAnyLookUp) {
   EXPECT_EQ(module->PendingOtherSideRooms().Count(), 0);
 }
 
+TEST_F(BCItemTableTest, BuiltInComponentsMayNotExceedTheirHostsArea) {
+  // A window of 1.5 x 1.5 m built into a wall of 2 x 1 m: 2.25 - 2 m2 too much.
+  TDatBCItem_InRoom& host = AddWall(*room, 2);
+  host.Component()->D_H = 1, host.Component()->SetD_ForH("1");
+  TDatBCItem_InRoom& window = AddWall(*room, 1.5);
+  TDatBCItem& w = *window.Component();
+  w.SetD_DisplaySymbol("OK1");
+  w.D_H = 1.5, w.SetD_ForH("1.5");
+  w.SetD_InsertLevel(1);
+  host.Component()->AddInserted(&w);
+  Edited();
+  CheckResult().Clear();
+  EXPECT_EQ(CheckBCNetArea(host), ckMessage);
+  EXPECT_EQ(CheckResult().GetText(), FormatMessageId(kMsgInsertedExceedArea, {"SZ1", 1.5 * 1.5 - 2 * 1}));
+  EXPECT_EQ(CheckBCNetArea(*wall), 0);
+  w.D_L_F = 1, w.SetD_ForL_F("1");
+  Edited();
+  EXPECT_EQ(CheckBCNetArea(host), 0);
+}
+
 TEST_F(BCItemTableTest, TheSymbolIndentGrowsByLevel) {
   const struct {
     int32_t Margin, Level, Indent;
