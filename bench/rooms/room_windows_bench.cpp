@@ -35,8 +35,10 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/records_startup.h"
+#include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/bc_wt_errors_window.h"
 #include "rooms/gui/room_item_window.h"
+#include "rooms/gui/room_window_places.h"
 #include "rooms/gui/room_windows_startup.h"
 #include "rooms/gui/select_z_dialog.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -44,6 +46,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/placed/bc_data.h"
 #include "rooms/placed/shading.h"
+#include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
 #include "shell/gui/base_form.h"
@@ -136,6 +139,24 @@ void BM_RoomEditorOpen(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RoomEditorOpen)->Unit(benchmark::kMillisecond);
+
+// The editor with its component and thermal-bridge grids, on a room of 12 components.
+void BM_RoomEditorWithGridsOpen(benchmark::State& state) {
+  bench::App();
+  TRoomWindowsProject project;
+  for (int i = 0; i < 12; ++i) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(project.Room);
+    entry->Component()->SetD_DisplaySymbol("SZ1");
+    project.Room->Components().Add(std::move(entry));
+  }
+  InstallBCTablePlaces();
+  bench::RunFirstPaint(state, [&project] {
+    return std::make_unique<TF_DatRoomItemWithECerNew>(nullptr, &project.Rooms->CatAll(), *project.Rooms);
+  });
+  RoomWindowPlaces() = {};
+}
+BENCHMARK(BM_RoomEditorWithGridsOpen)->Unit(benchmark::kMillisecond);
 
 void BM_ShadingDialogOpen(benchmark::State& state) {
   bench::App();
