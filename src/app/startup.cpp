@@ -101,10 +101,15 @@
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
 #include "rooms/calc/calc_common.h"
+#include "rooms/gui/bc_tables_places.h"
+#include "rooms/gui/room_tree_editing_view.h"
+#include "rooms/gui/room_window_places.h"
 #include "rooms/gui/room_windows_startup.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
+#include "rooms/modules/bc_item_table.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/modules/room_tree_editing.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
@@ -233,9 +238,13 @@ void StartParts() {
   StartGlobalDataWindows();
   StartRoomGroupForms();
   StartRoomWindows();
+  InstallBCTablePlaces();
+  StartRoomTreeEditing();
 }
 
 void StopParts() {
+  StopRoomTreeEditing();
+  RoomWindowPlaces() = TRoomWindowPlaces();
   StopRoomWindows();
   StopRoomGroupForms();
   ResetDataWindowHooks();
@@ -467,7 +476,13 @@ void MakeDataModules() {
   Step(
       "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
   Step(
-      "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
+      "TDM_DatRoom",
+      [&] {
+        p.Rooms = std::make_unique<TDM_DatRoom>();
+        InstallRoomTreeEditing(*p.Rooms);
+        InstallBCItemChecks(*p.Rooms);
+      },
+      [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
   Step(
