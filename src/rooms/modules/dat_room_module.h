@@ -266,6 +266,22 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // when both pass.
   bool CheckRoomRecords(TDatRoom& room);
 
+  // ---- the room editor: links, view, taking the controls' data ----
+  // R_Data linked to Room (none unlinks) with the records that follow it,
+  // the records' refreshes suspended while it works.
+  void R_DataFLinkObject(TDatRoom* room);
+  // The visibility rules of the room window for the linked room.
+  void RefreshRoomView();
+  // The catalogue's request for the controls' input of Item in a validate
+  // mode (0 take, 1 take after acceptance, 2 only whether accepted).
+  bool CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified);
+  // The room records' linked objects saved and restored (in pairs).
+  void PushRoomLinks();
+  void PopRoomLinks();
+  // The tree hint of a part: symbol in bold and description, for a room
+  // also the temperature and heat-load columns, one per line.
+  std::string TreeHint(const TCatItem& item) const;
+
  private:
   // What the room records ask of the module.
   struct TRecordsOwner final : IRoomRecordsOwner {
