@@ -281,6 +281,15 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The tree hint of a part: symbol in bold and description, for a room
   // also the temperature and heat-load columns, one per line.
   std::string TreeHint(const TCatItem& item) const;
+  // The window's tables end their cell edits, and whether a table of the
+  // room was changed; none until the room window's tables exist.
+  std::function<void()> EndTableEdits;
+  std::function<bool()> TablesModified;
+  // The room-certificate record linked to a room's certificate object
+  // (none unlinks), and its links pushed (true) or popped; none until
+  // certificate objects of rooms exist.
+  std::function<void(TDatRoom* room)> RoomCertificateLink;
+  std::function<void(bool push)> RoomCertificateLinks;
 
  private:
   // What the room records ask of the module.
@@ -308,6 +317,9 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The fields PrepareFieldsFor sets, looked up by name once (the records
   // and their fields live as long as the module).
   TCustomQKField* PreparedField(size_t which);
+  // The records that follow R_Data: unlinked, or linked to Room's own objects.
+  void LinkRoomRecords(TDatRoom* room);
+  bool linkingRoom_ = false;
   // Every item of CatAll, in order.
   void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
   void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;

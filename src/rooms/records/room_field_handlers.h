@@ -34,7 +34,9 @@ inline constexpr char kEmptyShareCellStyle = 71;
 void InstallRoomFieldHandlers(TRoomRecords& records);
 
 // The check of the target text of the load share linked to Field's record:
-// 0 when accepted, else the refusal code; the message is in CheckResult().
-uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text);
+// 0 when accepted, else the refusal code, the message in CheckResult() and,
+// with ShowErrMsg, in its box. A target that does not exist yet is then
+// only told while no calculation runs.
+uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, bool showErrMsg);
 
 }  // namespace hqz

@@ -29,6 +29,7 @@
 #include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
+#include "rooms/records/room_field_handlers.h"
 
 namespace hqz {
 
@@ -188,6 +189,7 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
   ResolveLookUps();
+  InstallRoomFieldHandlers(*this);
 }
 
 void TRoomRecords::TakeVentSettings(TQKDBRecord& record) {

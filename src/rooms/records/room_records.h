@@ -66,6 +66,9 @@ class TRoomRecords : public TComponent {
   // The "Module.LookUp" names no module answered yet, in field order.
   std::vector<std::string> PendingLookUps() const;
 
+  // What the records' changes report to (not owned; none before Build).
+  IRoomRecordsOwner* Owner() const { return owner_; }
+
   TQKDBRecord& R_Data() const { return *data_; }
   TQKDBRecord& R_VBalance() const { return *ventSystem_; }
   TQKDBRecord& R_VVent() const { return *airStreams_; }
