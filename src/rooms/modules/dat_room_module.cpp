@@ -85,8 +85,15 @@ namespace {
 constexpr int32_t kPartRoomTypes = 110, kPartRooms = 115;
 constexpr int32_t kHeatingTypeNone = 8;
 
-// The fields' texts of a record, to tell whether taking the controls' input changed it.
-std::string RecordText(const TQKDBRecord& record) { return record.GetFieldsText(false, false, 0, "\t", ""); }
+// The texts of a record's input fields, to tell whether taking the
+// controls' input changed them (computed fields may change on any read).
+std::string InputText(const TQKDBRecord& record) {
+  std::string text;
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i)
+    if (const TCustomQKField* f = record.GetField(i); f && f->GetStoreEnabled() && !f->GetReadOnly())
+      text += f->GetText() + '\t';
+  return text;
+}
 // Settings store 1, where the program keeps its options.
 constexpr int kUserFamilyStore = 1;
 
@@ -682,9 +689,9 @@ bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode
   endTableEdits();
   bool changed = false;
   for (TQKDBRecord* record : {&r.R_Data(), &r.R_VBalance()}) {
-    const std::string before = RecordText(*record);
+    const std::string before = InputText(*record);
     record->PostControlInputs();
-    changed = changed || RecordText(*record) != before;
+    changed = changed || InputText(*record) != before;
   }
   if (TablesModified) changed = changed || TablesModified();
   modified = modified || changed;

@@ -4,12 +4,14 @@
 #include "catalogs/climate/params/qint_catalogs.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/global/dat_global.h"
 #include "records/base/field_kinds.h"
 #include "records/binding/field.h"
 #include "records/binding/record_globals.h"
@@ -62,12 +64,12 @@ void InstallCoupledFields(TRoomRecords& records) {
   TCustomQKField* constrType = records.Field("PF_ConstrType");
   constrType->OnChange = [owner, cm](TCustomQKField& sender) {
     const int32_t type = sender.GetAsInteger();
-    if (!IsNoValueInt(type) && type != kConstrTypeUser) cm->Reset();
+    if (!IsNoValueInt(type) && type != kConstrTypeTyped) cm->Reset();
     cm->RefreshControls(false, false);
     RecalcWithGroup(owner);
   };
   cm->OnChange = [owner, constrType](TCustomQKField& sender) {
-    if (HasOwnInput(sender)) constrType->SetAsInteger(kConstrTypeUser);
+    if (HasOwnInput(sender)) constrType->SetAsInteger(kConstrTypeTyped);
     RecalcWithGroup(owner);
   };
 
@@ -75,11 +77,11 @@ void InstallCoupledFields(TRoomRecords& records) {
   TCustomQKField* tight = records.Field("PF_VBTight");
   tight->OnChange = [owner, n50](TCustomQKField& sender) {
     const int32_t value = sender.GetAsInteger();
-    if (!IsNoValueInt(value) && value != kTightUser) n50->Reset();
+    if (!IsNoValueInt(value) && value != kTightTyped) n50->Reset();
     RecalcWithGroup(owner);
   };
   n50->OnChange = [owner, tight](TCustomQKField& sender) {
-    if (HasOwnInput(sender)) tight->SetAsInteger(kTightUser);
+    if (HasOwnInput(sender)) tight->SetAsInteger(kTightTyped);
     RecalcWithGroup(owner);
   };
 
@@ -194,7 +196,9 @@ void InstallChecks(TRoomRecords& records) {
   records.Field("PF_DivideToSymbol")->OnCheckText = [](TCustomQKField& sender, bool showErrMsg, bool,
                                                        const std::string& text, uint8_t& result, bool& useDefaultProc) {
     useDefaultProc = false;
-    result = CheckShareTargetText(sender, text, showErrMsg);
+    // A text field shows its refusals itself; outside a check that collects
+    // its messages the user sees them.
+    result = CheckShareTargetText(sender, text, showErrMsg || !CollectingErrors());
   };
 }
 
@@ -231,7 +235,7 @@ int ShareTargetRefusal(TCustomQKField& field, const std::string& symbol, bool in
 
 }  // namespace
 
-uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, bool showErrMsg) {
+uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, bool messagesShown) {
   const std::string symbol = TrimStr(text);
   if (symbol.empty()) return 0;
   const int refusal = ShareTargetRefusal(field, symbol, CoreGlobals().CalcPhase == 1);
@@ -242,10 +246,11 @@ uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, boo
     case kStrShareTargetMissingInRun: Refuse(kLevelCodeFatal, refusal, {symbol}); break;
     default: Refuse(kLevelCodeError, refusal, {symbol}); break;
   }
-  if (!showErrMsg) return kRefused;
-  ShowCheckResult();
+  if (refusal != kStrShareTargetMissing || !messagesShown) return kRefused;
   // A target still to be typed is only told while editing.
-  return refusal == kStrShareTargetMissing ? 0 : kRefused;
+  ShowCheckResult();
+  CheckResult().Clear();
+  return 0;
 }
 
 void InstallRoomFieldHandlers(TRoomRecords& records) {

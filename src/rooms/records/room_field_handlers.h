@@ -24,9 +24,6 @@ inline constexpr int kStrShareTargetShares = 1188;
 inline constexpr int kStrShareTargetUnheated = 1189;
 inline constexpr int kStrHeatingTypeTooHigh = 1140;
 
-// The construction type and the tightness the user's own value stands for.
-inline constexpr int32_t kConstrTypeUser = 5;
-inline constexpr int32_t kTightUser = 254;
 // The cell style of an empty share.
 inline constexpr char kEmptyShareCellStyle = 71;
 
@@ -34,9 +31,9 @@ inline constexpr char kEmptyShareCellStyle = 71;
 void InstallRoomFieldHandlers(TRoomRecords& records);
 
 // The check of the target text of the load share linked to Field's record:
-// 0 when accepted, else the refusal code, the message in CheckResult() and,
-// with ShowErrMsg, in its box. A target that does not exist yet is then
-// only told while no calculation runs.
-uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, bool showErrMsg);
+// 0 when accepted, else the refusal code with the message in CheckResult().
+// A target that does not exist yet outside a calculation run is told in a
+// box and accepted while the messages are shown (MessagesShown).
+uint8_t CheckShareTargetText(TCustomQKField& field, const std::string& text, bool messagesShown);
 
 }  // namespace hqz
