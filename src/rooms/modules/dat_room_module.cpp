@@ -38,9 +38,11 @@
 #include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
+#include "records/tables/db_tab_data.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/month_loops.h"
+#include "rooms/modules/room_field_handlers.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
 #include "rooms/modules/year_results.h"
@@ -135,6 +137,9 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   ReadCatSettings(*catAll_, "Cat\\", CoreGlobals().CatalogueFolder);
   roomLifeCalc_ = ConfigReadBool("HQZ", "RoomLifeCalc", kUserFamilyStore, true);
   stream_.CatAll = &catAll_->GetItems();
+  InstallRoomFieldHandlers(*records_);
+  roomTables_ = BuildRoomTables(
+      *this, *records_, [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
   // Every link of the room record, fast or not, takes the records that follow it along.
   records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) { LinkRoomRecords(CurrentRoom()); };
   catAll_->OnGetDataFromControls = [this](TCustomCat&, TCatItem* item, bool showErrMsg, bool validate, bool& modified,
@@ -152,6 +157,7 @@ TDM_DatRoom::~TDM_DatRoom() {
   catAll_->OnGetFormEx = nullptr;
   catAll_->OnGetDataFromControls = nullptr;
   records_->R_Data().OnFLinkObject = nullptr;
+  if (TDM_DatRad* emitters = DM_DatRad(); emitters && radInRoom_) emitters->FreeComponent(radInRoom_);
   RemoveHooks();
   tree_.Clear();
   catAll_->Clear();
@@ -678,7 +684,10 @@ bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode
   const auto accepted = [&] {
     return r.R_Data().AllControlsAccept(showErrMsg) && r.R_VBalance().AllControlsAccept(showErrMsg);
   };
+  const TRoomTables& t = roomTables_;
   const auto endTableEdits = [&] {
+    for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
+      if (table) table->PostEdit();
     if (EndTableEdits) EndTableEdits();
   };
   if (validateMode == 2) {
@@ -693,9 +702,29 @@ bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode
     record->PostControlInputs();
     changed = changed || InputText(*record) != before;
   }
-  if (TablesModified) changed = changed || TablesModified();
+  for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
+    if (table && table->Modified) {
+      table->Modified = false;
+      changed = true;
+    }
+  if (TablesModified) changed = TablesModified() || changed;
   modified = modified || changed;
   return true;
+}
+
+TDBTabData* TDM_DatRoom::TD_RadInRoom() {
+  if (!radInRoom_)
+    if (TDM_DatRad* emitters = DM_DatRad()) {
+      radInRoom_ = &BuildRadInRoomTable(
+          *emitters, emitters->R_Data_Room(), [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
+      FreeNotification(radInRoom_);
+    }
+  return radInRoom_;
+}
+
+void TDM_DatRoom::Notification(TComponent* component) {
+  TCatDataModule::Notification(component);
+  if (component == radInRoom_) radInRoom_ = nullptr;
 }
 
 void TDM_DatRoom::PushRoomLinks() {

@@ -27,6 +27,7 @@
 #include "project/stages/project_modules.h"
 #include "rooms/modules/month_context.h"
 #include "rooms/modules/room_stream.h"
+#include "rooms/modules/room_tables.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/divide_to.h"
 
@@ -281,8 +282,9 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The tree hint of a part: symbol in bold and description, for a room
   // also the temperature and heat-load columns, one per line.
   std::string TreeHint(const TCatItem& item) const;
-  // The window's tables end their cell edits, and whether a table of the
-  // room was changed; none until the room window's tables exist.
+  // The tables of the room window's other modules end their cell edits,
+  // and whether one of them was changed (the module's own tables it asks
+  // itself).
   std::function<void()> EndTableEdits;
   std::function<bool()> TablesModified;
   // The room-certificate record linked to a room's certificate object
@@ -290,6 +292,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // certificate objects of rooms exist.
   std::function<void(TDatRoom* room)> RoomCertificateLink;
   std::function<void(bool push)> RoomCertificateLinks;
+  // The room window's tables of load shares, received shares and air
+  // streams, and of emitters once the emitter module exists (else null).
+  const TRoomTables& RoomTables() const { return roomTables_; }
+  // Made as the emitter module's component: it goes with that module.
+  TDBTabData* TD_RadInRoom();
+  void Notification(TComponent* component) override;
 
  private:
   // What the room records ask of the module.
@@ -320,6 +328,8 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The records that follow R_Data: unlinked, or linked to Room's own objects.
   void LinkRoomRecords(TDatRoom* room);
   bool linkingRoom_ = false;
+  TRoomTables roomTables_;
+  TDBTabData* radInRoom_ = nullptr;  // owned by the emitter module
   // Every item of CatAll, in order.
   void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
   void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;

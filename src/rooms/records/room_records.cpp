@@ -29,7 +29,6 @@
 #include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
-#include "rooms/records/room_field_handlers.h"
 
 namespace hqz {
 
@@ -186,10 +185,10 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   airStreams_ = AddRecord("R_VVent", RoomAirStreamFields());
   Field("PF_NVvItem")->OnGetText = TDM_DatVent::PF_NVvItemGetText;
   loadShares_ = AddRecord("R_DivideTo", RoomLoadShareFields());
+  receivedShares_ = AddRecord("R_OtherRoomsDivideTo", RoomReceivedShareFields());
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
   ResolveLookUps();
-  InstallRoomFieldHandlers(*this);
 }
 
 void TRoomRecords::TakeVentSettings(TQKDBRecord& record) {

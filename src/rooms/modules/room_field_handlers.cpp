@@ -1,4 +1,4 @@
-#include "rooms/records/room_field_handlers.h"
+#include "rooms/modules/room_field_handlers.h"
 
 #include "catalog/modules/field_limits.h"
 #include "catalogs/climate/params/qint_catalogs.h"

@@ -2,7 +2,7 @@
 // fields, the texts the fields show, the checks of the heating type, the
 // symbol and a load share's target, and what the module does for the room
 // editor (the group told, the records that follow the room, the view).
-#include "rooms/records/room_field_handlers.h"
+#include "rooms/modules/room_field_handlers.h"
 
 #include <gtest/gtest.h>
 
