@@ -25,15 +25,24 @@
 #include "project/buildparts/build_part_cat.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/floors/dat_floor.h"
+#include "project/floors/dm_dat_floor.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
+#include "project/groups/room_group.h"
+#include "project/ventilation/vent_system.h"
+#include "project/zones/building_zone.h"
 #include "records/base/field_kinds.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
+#include "records/tables/db_tab_data.h"
+#include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/month_loops.h"
+#include "rooms/modules/room_field_handlers.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
 #include "rooms/modules/year_results.h"
@@ -76,6 +85,17 @@ const TUnheatedSpace kUnheatedSpaces[13] = {
 namespace {
 
 constexpr int32_t kPartRoomTypes = 110, kPartRooms = 115;
+constexpr int32_t kHeatingTypeNone = 8;
+
+// The texts of a record's input fields, to tell whether taking the
+// controls' input changed them (computed fields may change on any read).
+std::string InputText(const TQKDBRecord& record) {
+  std::string text;
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i)
+    if (const TCustomQKField* f = record.GetField(i); f && f->GetStoreEnabled() && !f->GetReadOnly())
+      text += f->GetText() + '\t';
+  return text;
+}
 // Settings store 1, where the program keeps its options.
 constexpr int kUserFamilyStore = 1;
 
@@ -117,6 +137,15 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   ReadCatSettings(*catAll_, "Cat\\", CoreGlobals().CatalogueFolder);
   roomLifeCalc_ = ConfigReadBool("HQZ", "RoomLifeCalc", kUserFamilyStore, true);
   stream_.CatAll = &catAll_->GetItems();
+  InstallRoomFieldHandlers(*records_);
+  roomTables_ = BuildRoomTables(
+      *this, *records_, [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
+  // Every link of the room record, fast or not, takes the records that follow it along.
+  records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) { LinkRoomRecords(CurrentRoom()); };
+  catAll_->OnGetDataFromControls = [this](TCustomCat&, TCatItem* item, bool showErrMsg, bool validate, bool& modified,
+                                          bool& result) {
+    result = CatAllGetDataFromControls(item, validate ? 1 : 0, showErrMsg, modified);
+  };
   InstallHooks();
   current = this;
 }
@@ -126,6 +155,9 @@ TDM_DatRoom::~TDM_DatRoom() {
   // A window still open on CatAll reaches the module no more.
   catAll_->OnItemSelChange = nullptr;
   catAll_->OnGetFormEx = nullptr;
+  catAll_->OnGetDataFromControls = nullptr;
+  records_->R_Data().OnFLinkObject = nullptr;
+  if (TDM_DatRad* emitters = DM_DatRad(); emitters && radInRoom_) emitters->FreeComponent(radInRoom_);
   RemoveHooks();
   tree_.Clear();
   catAll_->Clear();
@@ -278,6 +310,7 @@ void TDM_DatRoom::InstallHooks() {
   InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;
+  RoomGroupHooks().HasCurrentRoom = [this] { return CurrentRoom() != nullptr; };
   // The additional gains count while their field shows. It is a field of
   // PN-B-03406 only: the norm is asked as well, since the global data's
   // group of those fields hides it only once it has found this module.
@@ -296,6 +329,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetFloorRoomsHooks();
   RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
+  RoomGroupHooks().HasCurrentRoom = nullptr;
   if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->RoomField = nullptr;
   BuildPartGlobals().QhgaddHidden = nullptr;
   BuildPartGlobals().CheckSymbol = nullptr;
@@ -544,6 +578,7 @@ void TDM_DatRoom::RecalcCurrentRoom() {
     errors->UpdateErrorLevel();
   }
   records_->R_VBalance().RefreshViews(-1, false);
+  RefreshRoomView();
   records_->R_Data().RefreshViews(-1, false);
   if (OnRoomRecalculated) OnRoomRecalculated(*this, *room);
 }
@@ -557,7 +592,167 @@ void TDM_DatRoom::RecalcCurrentRoomSafe() {
 }
 
 void TDM_DatRoom::NotifyGroup() {
-  // The room groups come with their module; a room without one has nothing to tell.
+  TDatRoom* room = CurrentRoom();
+  auto* group = room ? dynamic_cast<TDatRoomGroup*>(room->GetParentRoomGroup()) : nullptr;
+  if (!group) return;
+  if (TDatVentSystem* system = group->GetVentSystem()) system->SetCalcState(true);
+  if (TDM_DatRoomGroup* groups = DM_DatRoomGroup(); groups && groups->R_Data().LinkedObject() == group)
+    groups->RefreshViews();
+}
+
+// ---- the room editor ----
+
+void TDM_DatRoom::LinkRoomRecords(TDatRoom* room) {
+  TRoomRecords& r = *records_;
+  for (TQKDBRecord* record : {&r.R_VVent(), &r.R_BCItem(), &r.R_DivideTo(), &r.R_ThermalBridge()})
+    record->LinkObject(nullptr);
+  if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data_Room().LinkObject(nullptr);
+  r.R_VBalance().LinkObject(room ? room->GetRoomVentSystem() : nullptr);
+  if (RoomCertificateLink) RoomCertificateLink(room);
+  if (TDM_DatHeatGains* gains = DM_DatHeatGains()) gains->LinkGains(room ? room->HeatGains() : nullptr);
+}
+
+void TDM_DatRoom::R_DataFLinkObject(TDatRoom* room) {
+  TQKDBRecord& data = records_->R_Data();
+  const bool wasLinking = linkingRoom_;
+  linkingRoom_ = true;
+  TFinally restore([&] { linkingRoom_ = wasLinking; });
+  data.FastLinkObject(room);
+}
+
+void TDM_DatRoom::RefreshRoomView() {
+  TDatRoom* room = CurrentRoom();
+  if (!room || linkingRoom_) return;
+  TRoomRecords& r = *records_;
+  const auto field = [&r](const char* name) { return r.Field(name); };
+  const auto show = [&r](const char* name, bool on) {
+    if (TCustomQKField* f = r.Field(name)) f->SetVisible(on);
+  };
+  const bool en12831 = BuildPartIsEN12831();
+  const int32_t heating = room->GetHeatingType();
+  const bool noHeating = heating == kHeatingTypeNone;
+  const bool shares = room->IsHeatedPart();
+  show("PFL_R_DivideTo", shares);
+  r.R_DivideTo().SetVisible(shares);
+  show("PF_Qhgadd", shares && field("PF_UseType")->GetVisible());
+  for (const char* name : {"PF_QTho", "PF_QTQVFh", "PF_Fh"}) show(name, shares && field("PF_QT")->GetVisible());
+  if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data().SetVisible(room->GetSelectRad());
+  show("PF_SelectRadVisibility", room->GetSelectRad());
+  show("PFL_OtherRoomsDatDivideTo", !room->IncomingShares().empty());
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  show("PF_QTl", global && global->UseDetailedThermalBridges());
+  bool groundFloor = false;
+  for (int32_t i = 0; i < room->Components().Count() && !groundFloor; ++i)
+    if (const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(room->Components().At(i)))
+      groundFloor = row->IsFloorOnGround();
+  for (const char* name : {"PF_A", "PF_P"}) {
+    TCustomQKField* f = field(name);
+    f->SetVisible(groundFloor && global && global->IsEN12831OrCalcE0());
+    f->SetCalculated(IsBlankStr(f->GetFormula()) && !f->IsEmpty());
+  }
+  const bool cooling = BuildPartHasCooling() && !noHeating;
+  show("PF_CoolingType", cooling);
+  const int32_t coolingType = room->GetCoolingType();
+  for (const char* name : {"PF_TiC", "PF_ScheduleC"}) show(name, cooling && (coolingType == 1 || coolingType == 2));
+  const bool impairmentGroup = !noHeating && en12831;
+  show("PF_HeatImpairment", impairmentGroup);
+  const int32_t impairment = room->GetHeatImpairment();
+  const bool impaired = !IsNoValueInt(impairment) && impairment > 0;
+  const bool dT = impairmentGroup && impaired;
+  for (const char* name : {"PF_HeatImpairmentdT", "PF_HeatingTime", "PF_Frh", "PF_Qrh"}) show(name, dT);
+  show("PF_LFhrErr", !dT && impaired);
+}
+
+bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified) {
+  if (item && !dynamic_cast<TDatRoom*>(item)) {
+    // The other parts' controls are their modules'.
+    bool result = true;
+    if (dynamic_cast<TDatFloor*>(item)) {
+      if (TDM_DatFloor* floors = DM_DatFloor())
+        floors->CatGetDataFromControls(item, result, modified, validateMode, showErrMsg);
+      return result;
+    }
+    if (dynamic_cast<TDatRoomGroup*>(item)) {
+      if (TDM_DatRoomGroup* groups = DM_DatRoomGroup())
+        groups->CatGetDataFromControls(item, result, modified, validateMode, showErrMsg);
+      return result;
+    }
+    // A zone's window takes its data itself.
+    return dynamic_cast<TDatBuildingZone*>(item) != nullptr;
+  }
+  TRoomRecords& r = *records_;
+  const auto accepted = [&] {
+    return r.R_Data().AllControlsAccept(showErrMsg) && r.R_VBalance().AllControlsAccept(showErrMsg);
+  };
+  const TRoomTables& t = roomTables_;
+  const auto endTableEdits = [&] {
+    for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
+      if (table) table->PostEdit();
+    if (EndTableEdits) EndTableEdits();
+  };
+  if (validateMode == 2) {
+    endTableEdits();
+    return accepted();
+  }
+  if (validateMode == 1 && !accepted()) return false;
+  endTableEdits();
+  bool changed = false;
+  for (TQKDBRecord* record : {&r.R_Data(), &r.R_VBalance()}) {
+    const std::string before = InputText(*record);
+    record->PostControlInputs();
+    changed = changed || InputText(*record) != before;
+  }
+  for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
+    if (table && table->Modified) {
+      table->Modified = false;
+      changed = true;
+    }
+  if (TablesModified) changed = TablesModified() || changed;
+  modified = modified || changed;
+  return true;
+}
+
+TDBTabData* TDM_DatRoom::TD_RadInRoom() {
+  if (!radInRoom_)
+    if (TDM_DatRad* emitters = DM_DatRad()) {
+      radInRoom_ = &BuildRadInRoomTable(
+          *emitters, emitters->R_Data_Room(), [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
+      FreeNotification(radInRoom_);
+    }
+  return radInRoom_;
+}
+
+void TDM_DatRoom::Notification(TComponent* component) {
+  TCatDataModule::Notification(component);
+  if (component == radInRoom_) radInRoom_ = nullptr;
+}
+
+void TDM_DatRoom::PushRoomLinks() {
+  for (TQKDBRecord* record : {&records_->R_VBalance(), &records_->R_Data(), &records_->R_BCItem()})
+    record->PushLinkedObject();
+  if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data_Room().PushLinkedObject();
+  if (RoomCertificateLinks) RoomCertificateLinks(true);
+}
+
+void TDM_DatRoom::PopRoomLinks() {
+  for (TQKDBRecord* record : {&records_->R_VBalance(), &records_->R_Data(), &records_->R_BCItem()})
+    record->PopLinkedObject();
+  if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data_Room().PopLinkedObject();
+  if (RoomCertificateLinks) RoomCertificateLinks(false);
+}
+
+std::string TDM_DatRoom::TreeHint(const TCatItem& item) const {
+  std::string hint = BuildPartTreeHint(item);
+  auto* room = dynamic_cast<TStreamableObject*>(const_cast<TCatItem*>(&item));
+  if (!dynamic_cast<const TDatRoom*>(&item) || !room) return hint;
+  for (const char* name : {"PF_TLTiH", "PF_TLQHL"}) {
+    auto* column = dynamic_cast<TCustomQKField*>(FindComponent(name));
+    if (!column) continue;
+    std::string value;
+    treeColumns_->DoFor(room, [&] { value = column->GetDisplayText(); });
+    hint += "\r\n" + TrimStr(column->GetCaption()) + " = " + TrimStr(value) + " " + TrimStr(column->GetUnits());
+  }
+  return hint;
 }
 
 void TDM_DatRoom::CheckCurrentRoom() {

@@ -27,6 +27,7 @@
 #include "project/stages/project_modules.h"
 #include "rooms/modules/month_context.h"
 #include "rooms/modules/room_stream.h"
+#include "rooms/modules/room_tables.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/divide_to.h"
 
@@ -266,6 +267,38 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // when both pass.
   bool CheckRoomRecords(TDatRoom& room);
 
+  // ---- the room editor: links, view, taking the controls' data ----
+  // R_Data linked to Room (none unlinks) with the records that follow it,
+  // the records' refreshes suspended while it works.
+  void R_DataFLinkObject(TDatRoom* room);
+  // The visibility rules of the room window for the linked room.
+  void RefreshRoomView();
+  // The catalogue's request for the controls' input of Item in a validate
+  // mode (0 take, 1 take after acceptance, 2 only whether accepted).
+  bool CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified);
+  // The room records' linked objects saved and restored (in pairs).
+  void PushRoomLinks();
+  void PopRoomLinks();
+  // The tree hint of a part: symbol in bold and description, for a room
+  // also the temperature and heat-load columns, one per line.
+  std::string TreeHint(const TCatItem& item) const;
+  // The tables of the room window's other modules end their cell edits,
+  // and whether one of them was changed (the module's own tables it asks
+  // itself).
+  std::function<void()> EndTableEdits;
+  std::function<bool()> TablesModified;
+  // The room-certificate record linked to a room's certificate object
+  // (none unlinks), and its links pushed (true) or popped; none until
+  // certificate objects of rooms exist.
+  std::function<void(TDatRoom* room)> RoomCertificateLink;
+  std::function<void(bool push)> RoomCertificateLinks;
+  // The room window's tables of load shares, received shares and air
+  // streams, and of emitters once the emitter module exists (else null).
+  const TRoomTables& RoomTables() const { return roomTables_; }
+  // Made as the emitter module's component: it goes with that module.
+  TDBTabData* TD_RadInRoom();
+  void Notification(TComponent* component) override;
+
  private:
   // What the room records ask of the module.
   struct TRecordsOwner final : IRoomRecordsOwner {
@@ -292,6 +325,11 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The fields PrepareFieldsFor sets, looked up by name once (the records
   // and their fields live as long as the module).
   TCustomQKField* PreparedField(size_t which);
+  // The records that follow R_Data: unlinked, or linked to Room's own objects.
+  void LinkRoomRecords(TDatRoom* room);
+  bool linkingRoom_ = false;
+  TRoomTables roomTables_;
+  TDBTabData* radInRoom_ = nullptr;  // owned by the emitter module
   // Every item of CatAll, in order.
   void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
   void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;

@@ -35,9 +35,9 @@ TField* AddColumn(TComponent& module, TQKDBRecord& record, const char* name, con
 void TDM_DatRoom::SetUpCatAllDialog() {
   treeColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
   auto* symbol = AddColumn<TPropertyStringField>(*this, *treeColumns_, "PF_TLSymbol", "Symbol", "DisplaySymbol");
-  symbol->OnGetValueHint = [](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
+  symbol->OnGetValueHint = [this](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
     if (const auto* item = dynamic_cast<const TCatItem*>(sender.GetLinkedObject())) {
-      text = BuildPartTreeHint(*item);
+      text = TreeHint(*item);
       useDefaultProc = false;
     }
   };

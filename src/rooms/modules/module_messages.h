@@ -19,7 +19,7 @@ inline constexpr int kStrSummingStep = 1301;
 // The column context of the room-type rows' check, at the level that stops a run.
 inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeFatal, kStrRoomTypeTableColumn);
 // A build part's symbol must not look like a temperature or an unheated space.
-inline constexpr uint32_t kMsgReservedSymbolPrefix = MakeMessageId(kLevelCodeError, kStrReservedSymbolPrefix);
+inline constexpr uint32_t kMsgReservedSymbolPrefix = MakeMessageId(kLevelCodeFatal, kStrReservedSymbolPrefix);
 inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeError, kStrFieldMustNotBeEmpty);
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
 inline constexpr uint32_t kMsgOldRoomsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldRoomsPartNotRead);

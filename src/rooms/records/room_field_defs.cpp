@@ -237,11 +237,32 @@ constexpr TRoomFieldDef kLoadShares[] = {
     {.Name = "PF_DivideQHLc", .Value = "QHLC", .Caption = "!^F!~!-HL"_cp, .Units = "W"_cp, .Flags = RO},
 };
 
+// The shares other rooms give: caption and units of the own shares' columns.
+constexpr TRoomFieldDef kReceivedShares[] = {
+    {.Name = "PF_ORRoomSymbol", .Kind = K::String, .Value = "RoomSymbol", .Caption = "Pom."_cp, .Flags = RONS},
+    {.Name = "PF_ORShare",
+     .Value = "Share",
+     .Caption = "!^F!~!-pr.!=%"_cp,
+     .Units = "%"_cp,
+     .Min = 0.1,
+     .Max = 100,
+     .Decimals = 1,
+     .Flags = RONS},
+    {.Name = "PF_ORDivideQHLc",
+     .Value = "QHLc",
+     .Caption = "!^F!~!-HL"_cp,
+     .Units = "W"_cp,
+     .Min = 0.1,
+     .Max = kOpenMax,
+     .Flags = RONS},
+};
+
 }  // namespace
 
 std::span<const TRoomFieldDef> RoomDataFields() { return kRoomData; }
 std::span<const TRoomFieldDef> RoomVentSystemFields() { return kVentSystem; }
 std::span<const TRoomFieldDef> RoomAirStreamFields() { return kAirStreams; }
 std::span<const TRoomFieldDef> RoomLoadShareFields() { return kLoadShares; }
+std::span<const TRoomFieldDef> RoomReceivedShareFields() { return kReceivedShares; }
 
 }  // namespace hqz

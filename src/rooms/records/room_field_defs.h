@@ -80,6 +80,8 @@ std::span<const TRoomFieldDef> RoomDataFields();
 std::span<const TRoomFieldDef> RoomVentSystemFields();
 std::span<const TRoomFieldDef> RoomAirStreamFields();
 std::span<const TRoomFieldDef> RoomLoadShareFields();
+// The read-only list of the shares that other rooms give to the room (R_OtherRoomsDivideTo).
+std::span<const TRoomFieldDef> RoomReceivedShareFields();
 std::span<const TRoomFieldDef> RoomComponentFields();
 std::span<const TRoomFieldDef> RoomBridgeFields();
 // The radiators' emitter record (R_Data of the radiator module) and the

@@ -185,6 +185,7 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   airStreams_ = AddRecord("R_VVent", RoomAirStreamFields());
   Field("PF_NVvItem")->OnGetText = TDM_DatVent::PF_NVvItemGetText;
   loadShares_ = AddRecord("R_DivideTo", RoomLoadShareFields());
+  receivedShares_ = AddRecord("R_OtherRoomsDivideTo", RoomReceivedShareFields());
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
   ResolveLookUps();

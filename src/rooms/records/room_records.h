@@ -1,7 +1,8 @@
 #pragma once
 // The records of the room window without its window handlers: the room
 // (R_Data), its ventilation system (R_VBalance), its air-stream rows
-// (R_VVent), its load-share rows (R_DivideTo), its component rows (R_BCItem)
+// (R_VVent), its load-share rows (R_DivideTo), the shares other rooms give
+// it (R_OtherRoomsDivideTo), its component rows (R_BCItem)
 // and its thermal-bridge rows (R_ThermalBridge). Their fields bind by
 // property name to the linked object, keep the formula texts the project
 // stores and turn them back into values with the variables of the common
@@ -66,10 +67,14 @@ class TRoomRecords : public TComponent {
   // The "Module.LookUp" names no module answered yet, in field order.
   std::vector<std::string> PendingLookUps() const;
 
+  // What the records' changes report to (not owned; none before Build).
+  IRoomRecordsOwner* Owner() const { return owner_; }
+
   TQKDBRecord& R_Data() const { return *data_; }
   TQKDBRecord& R_VBalance() const { return *ventSystem_; }
   TQKDBRecord& R_VVent() const { return *airStreams_; }
   TQKDBRecord& R_DivideTo() const { return *loadShares_; }
+  TQKDBRecord& R_OtherRoomsDivideTo() const { return *receivedShares_; }
   TQKDBRecord& R_BCItem() const { return *components_; }
   TQKDBRecord& R_ThermalBridge() const { return *bridges_; }
 
@@ -96,7 +101,8 @@ class TRoomRecords : public TComponent {
   IRoomRecordsOwner* owner_ = nullptr;  // not owned
   TRoomModuleFinder finder_;
   TQKDBRecord *data_ = nullptr, *ventSystem_ = nullptr, *airStreams_ = nullptr, *loadShares_ = nullptr,
-              *components_ = nullptr, *bridges_ = nullptr;  // owned as components, as are the look-ups
+              *components_ = nullptr, *bridges_ = nullptr,
+              *receivedShares_ = nullptr;  // owned as components, as are the look-ups
   TLookUp *orient_ = nullptr, *alfa_ = nullptr, *insertLevel_ = nullptr, *heatOff_ = nullptr;
   std::vector<TPendingLookUp> pending_;
 };

@@ -370,6 +370,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   double GetFrh() const override;
   double GetTGrad() const;
   double GetFhcor() const;
+  // The height correction of a heating type for a room of height Hs (1 without either).
+  static double FhcorOf(int32_t heatingType, double hs);
   double GetFhcorAbs() const;
   double GetQhgOldPerm3() const;
   double GetHTbtr() const override;

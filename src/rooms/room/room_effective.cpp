@@ -461,11 +461,11 @@ double TDatRoom::GetTGrad() const {
   return type >= 0 && type < 9 ? kTGrad[type] : 0;
 }
 
-double TDatRoom::GetFhcor() const {
+double TDatRoom::GetFhcor() const { return FhcorOf(GetHeatingType(), GetHs()); }
+
+double TDatRoom::FhcorOf(int32_t type, double hs) {
   static constexpr double kBelow10[] = {1.15, 1.3, 1.15, 1.21, 1.0, 1.15, 1.0, 1.0, 1.0};
   static constexpr double kFrom10[] = {-1.15, 1.6, 1.3, 1.45, 1.0, -1.15, 1.15, 1.0, 1.0};
-  const double hs = GetHs();
-  const int32_t type = GetHeatingType();
   if (!Has(hs) || hs < 5.01 || !Has(type)) return 1;
   if (type < 0 || type > 8) return 1;
   return hs < 10.01 ? kBelow10[type] : kFrom10[type];
