@@ -82,6 +82,7 @@ void StartRoomTreeEditing() {
 
 void StopRoomTreeEditing() {
   RoomTreeViews() = nullptr;
+  OpenRoomTree() = nullptr;
   RoomWindowPlaces().NextFloor = nullptr;
 }
 

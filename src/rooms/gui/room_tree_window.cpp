@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -17,6 +18,7 @@
 #include "project/buildparts/room_floor.h"
 #include "records/gui/controls/qk_controls.h"
 #include "records/lookups/lookup_glyphs.h"
+#include "rooms/gui/room_tree_editing_view.h"
 #include "rooms/gui/room_window_places.h"
 #include "rooms/modules/dat_room_module.h"
 
@@ -133,6 +135,11 @@ void TF_CatTreeExDatRoom::CreateForDialog() {
     };
     registered_ = true;
   }
+  // The import inserts into the tree opened last while it lives.
+  OpenRoomTree() = [tree = QPointer<TCatEditTreeList>(TL_Items())]() -> std::unique_ptr<IRoomTreeView> {
+    if (!tree) return nullptr;
+    return std::make_unique<TRoomTreeListView>(*tree);
+  };
   UpdateActionStates();
 }
 

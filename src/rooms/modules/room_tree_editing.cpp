@@ -16,16 +16,23 @@
 #include "core/text/value_text.h"
 #include "project/buildparts/build_part.h"
 #include "project/floors/dat_floor.h"
+#include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
+#include "project/ventilation/vent_system.h"
 #include "project/zones/building_zone.h"
+#include "project/zones/dm_dat_zone.h"
+#include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/modules/room_import_dlg.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/room_values.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 namespace {
@@ -199,7 +206,10 @@ bool NextFloorSymbol(const std::string& symbol, int maxLength, std::string& next
 
 // ---- one room one floor up ----
 
-void MoveToNextFloor(TDM_DatRoom& /*module*/, TDatRoom& room, TCustomDatBuildPart* targetFloor) {
+void MoveToNextFloor(TDM_DatRoom& module, TDatRoom& room, TCustomDatBuildPart* targetFloor) {
+  // A room just read holds its input texts only: its level and height come
+  // from them.
+  module.Records().R_Data().RecalculateFormulasOf(&room);
   std::string next;
   if (NextFloorSymbol(room.GetSymbol(), TCustomDatBuildPart::kMaxSymbolLength, next)) room.SetSymbol(next);
   const int32_t storey = room.GetStorey();
@@ -470,9 +480,7 @@ void ReadImportPart(TDM_DatRoom& module, TObjectStream& s, TCat& forImport) {
     ConvertOldImportedRooms(module, forImport);
     return;
   }
-  // The part begins with the project's room types, which an import leaves alone.
-  TCat roomTypes;
-  roomTypes.LoadFromStream(s);
+  // Part 115 lies behind the room types of part 110, which an import leaves alone.
   ReadRoomStream(module.StreamContext(), s, forImport.GetItems(), TRoomStreamMode::Import);
 }
 
@@ -539,11 +547,78 @@ bool ImportTreeItems(TDM_DatRoom& module, IRoomTreeView& view, IRoomImportChoose
   return true;
 }
 
+// ---- deleting, moving and cancelled edits ----
+
+void DeleteTreeItem(TCatItem& item) {
+  auto* room = dynamic_cast<TDatRoom*>(&item);
+  auto* group = room ? dynamic_cast<TDatRoomGroup*>(room->GetParentRoomGroup()) : nullptr;
+  if (!group) return;
+  TDatRoomVentSystem* own = room->GetRoomVentSystem();
+  auto* groupSystem = dynamic_cast<TDatGroupVentSystem*>(group->GetVentSystem());
+  if (groupSystem && own && !own->HasNoCentralMechVent()) groupSystem->SetCalcState(true);
+  group->NotifyChanged();
+  // The group's room lists hold the room's system without owning it.
+  if (groupSystem && own)
+    for (std::vector<TDatVentSystem*>* list :
+         {&groupSystem->CentralList, &groupSystem->OtherList, &groupSystem->HeatedList})
+      list->erase(std::remove(list->begin(), list->end(), own), list->end());
+}
+
+void RefreshMovedItems(TDM_DatRoom& module) {
+  module.RecalcCurrentRoomSafe();
+  if (TDM_DatFloor* floors = DM_DatFloor()) floors->RefreshViews();
+  if (TDM_DatBuildingZone* zones = DM_DatBuildingZone()) {
+    zones->R_Data().RefreshViews(-1, false);
+    zones->R_DataVent().RefreshViews(-1, false);
+  }
+  if (TDM_DatRoomGroup* groups = DM_DatRoomGroup()) groups->RefreshViews();
+}
+
+namespace {
+
+// The state a cancelled edit of a zone or group is compared by.
+bool EditState(const TCatItem* item, int32_t& state) {
+  if (const auto* zone = dynamic_cast<const TDatBuildingZone*>(item)) {
+    state = zone->GetFrhState();
+    return true;
+  }
+  if (const auto* group = dynamic_cast<const TDatRoomGroup*>(item)) {
+    state = group->GetFrhState();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void BeforeCancelEdit(TDM_DatRoom& module, TCatItem* item) {
+  if (int32_t state = 0; EditState(item, state)) module.SavedEditState = state;
+}
+
+void AfterCancelEdit(TDM_DatRoom& module, TCatItem* item) {
+  if (module.GetRoomLifeCalc()) {
+    auto* part = dynamic_cast<TCustomDatBuildPart*>(item);
+    if (int32_t state = 0; part && EditState(item, state)) {
+      if (state == module.SavedEditState)
+        part->NotifyChanged();
+      else
+        BumpDataVersion();
+    } else if (part && part->IsFloor())
+      part->NotifyChanged();
+  }
+  module.NotifyGroup();
+}
+
 // ---- the events ----
 
 TRoomTreeViewOf& RoomTreeViews() {
   static TRoomTreeViewOf views;
   return views;
+}
+
+TOpenRoomTree& OpenRoomTree() {
+  static TOpenRoomTree tree;
+  return tree;
 }
 
 void InstallRoomTreeEditing(TDM_DatRoom& module) {
@@ -566,12 +641,28 @@ void InstallRoomTreeEditing(TDM_DatRoom& module) {
   cat.OnLoadedNewItem = [](TCustomCat&, TCatItem*& item) {
     if (auto* room = dynamic_cast<TDatRoom*>(item)) room->ResolveShareTargets();
   };
-  cat.OnMovedItems = [&module](TCustomCat&) { module.RecalcCurrentRoomSafe(); };
+  cat.OnDeleteItem = [](TCustomCat&, TCatItem* item, bool& canDoIt) {
+    canDoIt = true;
+    if (item) DeleteTreeItem(*item);
+  };
+  cat.OnMovedItems = [&module](TCustomCat&) { RefreshMovedItems(module); };
+  cat.OnBeforeCancelEdit = [&module](TCustomCat&, TCatItem* item) { BeforeCancelEdit(module, item); };
+  cat.OnAfterCancelEdit = [&module](TCustomCat&, TCatItem* item) { AfterCancelEdit(module, item); };
   cat.OnCopyItems = [&module](TCustomCat&, void* control, bool& useDefault) {
     if (const std::unique_ptr<IRoomTreeView> view = RoomTreeViews() ? RoomTreeViews()(control) : nullptr) {
       useDefault = false;
       CopyTreeItems(module, *view);
     }
+  };
+  cat.OnLoadItemsExt = [&module](TCustomCat&, std::string& fileName, TFileVerInfo*&, bool& useDefault,
+                                 TCustomCat*&) {
+    useDefault = false;
+    const std::unique_ptr<IRoomTreeView> view = OpenRoomTree() ? OpenRoomTree()() : nullptr;
+    if (!view) return;
+    TRoomImportDlg& dialog = RoomImportDlg(module);
+    dialog.FileName = fileName;
+    ImportTreeItems(module, *view, dialog);
+    fileName = dialog.FileName;
   };
   cat.OnPasteItems = [&module](TCustomCat&, void* control, bool& useDefault) {
     if (const std::unique_ptr<IRoomTreeView> view = RoomTreeViews() ? RoomTreeViews()(control) : nullptr) {

@@ -97,12 +97,32 @@ bool ImportTreeItems(TDM_DatRoom& module, IRoomTreeView& view, IRoomImportChoose
 // The next-floor copy of the selection; false when refused (1133, 1134, 1135).
 bool CopyToNextFloor(TDM_DatRoom& module, IRoomTreeView& view);
 
+// A room about to be deleted from CatAll: its group (when it has one) is
+// told, its ventilation object marked changed when the room is ventilated
+// by the group's central system, and the room leaves the group's lists.
+void DeleteTreeItem(TCatItem& item);
+// Items moved in the tree: the edited room recalculated, the floor, zone
+// and group windows refreshed.
+void RefreshMovedItems(TDM_DatRoom& module);
+// A cancelled edit of Item: a zone's or group's state is remembered before
+// it; after it, with live calculation on, a zone or group whose state is
+// unchanged is told of a change (else the data version rises) and a floor
+// always is; then the edited room's group is told.
+void BeforeCancelEdit(TDM_DatRoom& module, TCatItem* item);
+void AfterCancelEdit(TDM_DatRoom& module, TCatItem* item);
+
 // The tree view behind a catalogue event's control (the tree list); none
 // for another control. The gui installs it; none until then.
 using TRoomTreeViewOf = std::function<std::unique_ptr<IRoomTreeView>(void* control)>;
 TRoomTreeViewOf& RoomTreeViews();
+// The tree of the open rooms window, which the import (started by the
+// catalogue without naming its control) inserts into; none while no rooms
+// tree is open, and then the import does nothing.
+using TOpenRoomTree = std::function<std::unique_ptr<IRoomTreeView>()>;
+TOpenRoomTree& OpenRoomTree();
 // Sets the CatAll events of the tree editing on the module (new item,
-// insert, loaded new item, moved, copy and paste, over RoomTreeViews()) and
+// insert, loaded new item, delete, moved, cancelled edits, copy and paste
+// over RoomTreeViews(), the import) and
 // the room stream's next-floor steps.
 void InstallRoomTreeEditing(TDM_DatRoom& module);
 

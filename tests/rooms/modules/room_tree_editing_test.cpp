@@ -1,6 +1,7 @@
 // Editing the tree of build parts: copy and paste of a collapsed group, the
 // level rules of a paste, a damaged payload, the import's conflict question
-// and the next-floor copy with its refusals.
+// and its manager, the next-floor copy with its refusals, and deleting,
+// moving and cancelled edits.
 #include "rooms/modules/room_tree_editing.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/physics_modules.h"
@@ -29,6 +31,8 @@
 #include "project/floors/dat_floor.h"
 #include "project/groups/room_group.h"
 #include "project/stages/stage_stand_ins.h"
+#include "project/ventilation/vent_system.h"
+#include "records/binding/record.h"
 #include "rooms/calc/calc_building.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/bc_item.h"
@@ -36,6 +40,7 @@
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
+#include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
 
 namespace hqz::test {
@@ -107,9 +112,20 @@ class TMemoryImport final : public IRoomImportChooser {
 
 class TNoParts final : public IProjectParts {
  public:
-  void WritePartPosition(TObjectStream& /*stream*/, int32_t /*part*/) override {}
+  void WritePartPosition(TObjectStream& stream, int32_t part) override {
+    if (part == 115) RoomsAt = stream.GetPosition();
+  }
   bool SeekPart(TObjectStream& /*stream*/, int32_t /*part*/) override { return false; }
+  int64_t RoomsAt = 0;
 };
+
+// The module's part 115 as a project file holds it (behind part 110).
+std::string RoomsPart(TDM_DatRoom& module) {
+  TNoParts parts;
+  auto s = TObjectStream::CreateMemory();
+  module.WriteRooms(*s, parts);
+  return s->MemoryData().substr(static_cast<size_t>(parts.RoomsAt));
+}
 
 class RoomTreeEditing : public TCalcBuilding {
  protected:
@@ -294,12 +310,7 @@ TEST_F(RoomTreeEditing, ImportAsksForEachConflictAndNoToAllSkipsTheRest) {
   Add<TDatRoom>("102", 0);
   Add<TDatRoom>("103", 0);
   TMemoryImport import;
-  {
-    TNoParts parts;
-    auto s = TObjectStream::CreateMemory();
-    module->WriteRooms(*s, parts);
-    import.Bytes = s->MemoryData();
-  }
+  import.Bytes = RoomsPart(*module);
   module->CatAll().FreeItem(module->CatAll().GetItemAt(2));
   module->SyncTree();
   boxes.QueuedAnswers = {idNoToAll};
@@ -330,12 +341,7 @@ TEST_F(RoomTreeEditing, ImportAsksForEachConflictAndNoToAllSkipsTheRest) {
 TEST_F(RoomTreeEditing, ADamagedImportPartInsertsNothingAndClearsTheImportList) {
   Add<TDatRoom>("101", 0);
   TMemoryImport import;
-  {
-    TNoParts parts;
-    auto s = TObjectStream::CreateMemory();
-    module->WriteRooms(*s, parts);
-    import.Bytes = s->MemoryData();
-  }
+  import.Bytes = RoomsPart(*module);
   import.Bytes.resize(import.Bytes.size() - 3);
   EXPECT_FALSE(ImportTreeItems(*module, tree, import));
   EXPECT_EQ(Tree(), "101/0 ");
@@ -443,6 +449,131 @@ TEST_F(RoomTreeEditing, WithoutANextFloorTheSourceFloorsCopyBecomesIt) {
   tree.Selection = {module->FindRoom("K2"), Room("201")};
   ASSERT_TRUE(CopyToNextFloor(*module, tree));
   EXPECT_EQ(Tree(), "K1/0 101/1 102/1 K2/0 201/1 K3/0 301/1 ");
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// Deleting a room of a group tells the group, marks the group's
+// ventilation changed when the room is ventilated by the group's central
+// system, and takes the room out of the group's lists.
+TEST_F(RoomTreeEditing, ADeletedRoomOfAGroupLeavesTheGroupsListsAndMarksItsVentilation) {
+  Build(false, true);
+  auto* group = dynamic_cast<TDatRoomGroup*>(Room("P1")->GetParentRoomGroup());
+  ASSERT_NE(group, nullptr);
+  auto* system = dynamic_cast<TDatGroupVentSystem*>(group->GetVentSystem());
+  ASSERT_NE(system, nullptr);
+  const struct {
+    const char* Room;
+    int32_t Vtype;
+    bool Marked;
+  } cases[] = {{"P1", kVMW, true}, {"P2", kIVN, false}};
+  for (const auto& c : cases) {
+    TDatRoomVentSystem* own = Room(c.Room)->GetRoomVentSystem();
+    own->SetD_Vtype(c.Vtype);
+    system->ClassifyRooms();
+    ASSERT_EQ(std::count(system->CentralList.begin(), system->CentralList.end(), own) +
+                  std::count(system->OtherList.begin(), system->OtherList.end(), own),
+              1)
+        << c.Room;
+    system->SetCalcState(false);
+    bool can = false;
+    module->CatAll().OnDeleteItem(module->CatAll(), Room(c.Room), can);
+    EXPECT_TRUE(can);
+    EXPECT_EQ(system->CalcStamp == 0, c.Marked) << c.Room;
+    for (const auto* list : {&system->CentralList, &system->OtherList, &system->HeatedList})
+      EXPECT_EQ(std::count(list->begin(), list->end(), own), 0) << c.Room;
+  }
+  // A floor, or a room outside any group, is deleted without more ado.
+  bool can = false;
+  module->CatAll().OnDeleteItem(module->CatAll(), module->CatAll().FindByDisplaySymbol("K1"), can);
+  EXPECT_TRUE(can);
+}
+
+// A cancelled edit of a zone or group compares its state with the one
+// before the edit: the same state tells the part, another one raises the
+// data version; only with live calculation on. A floor is always told (its
+// formulas are recalculated from their texts).
+TEST_F(RoomTreeEditing, ACancelledEditTellsThePartOrRaisesTheDataVersion) {
+  Build();
+  TCat& cat = module->CatAll();
+  TCatItem* zone = cat.FindByDisplaySymbol("S1");
+  auto* floor = dynamic_cast<TDatFloor*>(cat.FindByDisplaySymbol("K1"));
+  ASSERT_NE(zone, nullptr);
+  ASSERT_NE(floor, nullptr);
+  const struct {
+    bool LifeCalc;
+    int32_t StateChange;
+    uint32_t Raised;
+  } cases[] = {{true, 0, 0}, {true, 1, 1}, {false, 1, 0}};
+  for (const auto& c : cases) {
+    module->SetRoomLifeCalc(c.LifeCalc);
+    cat.OnBeforeCancelEdit(cat, zone);
+    module->SavedEditState += c.StateChange;
+    const uint32_t version = CoreGlobals().DataVersion;
+    cat.OnAfterCancelEdit(cat, zone);
+    EXPECT_EQ(CoreGlobals().DataVersion - version, c.Raised) << c.LifeCalc << " " << c.StateChange;
+  }
+  module->SetRoomLifeCalc(true);
+  floor->D_ForHk = "3.2";
+  floor->D_Hk = kNoValueFloat;
+  cat.OnBeforeCancelEdit(cat, floor);
+  cat.OnAfterCancelEdit(cat, floor);
+  EXPECT_DOUBLE_EQ(floor->D_Hk, 3.2);
+}
+
+// Moving items recalculates the edited room.
+TEST_F(RoomTreeEditing, MovedItemsRecalculateTheEditedRoom) {
+  Build();
+  FillProjectData();
+  module->Records().R_Data().LinkObject(Room("P2"));
+  int recalculated = 0;
+  module->OnRoomRecalculated = [&recalculated](TDM_DatRoom&, TDatRoom&) { ++recalculated; };
+  module->CatAll().OnMovedItems(module->CatAll());
+  EXPECT_EQ(recalculated, 1);
+  module->OnRoomRecalculated = nullptr;
+  module->Records().R_Data().LinkObject(nullptr);
+}
+
+// The import started by the catalogue's load reads part 115 of the file
+// through the project document and offers its items in the catalogue
+// manager; the items chosen go into the tree in the file's order.
+TEST_F(RoomTreeEditing, TheCataloguesLoadImportsTheRoomsChosenInTheManager) {
+  Build();
+  FillProjectData();
+  const std::string file = SaveAndOpen("inny.hxd");
+  TRecordingCatWindows windows;
+  windows.Answer.ModalResult = kCatWindowOk;
+  std::vector<std::string> offered;
+  windows.OnManager = [&offered](const TCatManagerWindowRequest& request) {
+    for (int32_t i = 0; i < request.Cat->GetCount(); ++i) offered.push_back(request.Cat->GetItemAt(i)->GetSymbol());
+    for (const char* symbol : {"P3", "P1"}) request.List->push_back({symbol, request.Cat->FindByDisplaySymbol(symbol)});
+  };
+  OpenRoomTree() = [this] { return std::make_unique<TForward>(tree); };
+  tree.Focus = Room("P3");
+  boxes.QueuedAnswers = {idYesToAll};
+  TCat& cat = module->CatAll();
+  std::string name = file;
+  TFileVerInfo* info = nullptr;
+  bool useDefault = true;
+  TCustomCat* supplied = nullptr;
+  cat.OnLoadItemsExt(cat, name, info, useDefault, supplied);
+  OpenRoomTree() = nullptr;
+  EXPECT_FALSE(useDefault);
+  EXPECT_EQ(supplied, nullptr);
+  ASSERT_EQ(windows.ManagerRuns.size(), 1u);
+  EXPECT_EQ(windows.ManagerRuns[0].Caption, "Pomieszczenia");
+  EXPECT_EQ(offered, (std::vector<std::string>{"S1", "G1", "K1", "P1", "P2", "P3"}));
+  EXPECT_EQ(Tree(), "S1/0 G1/1 K1/2 P1/3 P2/3 P3/3 1_P1/3 1_P3/3 ");
+  EXPECT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(module->CatForImport().GetCount(), 0);
+  // Cancel in the manager inserts nothing.
+  windows.Answer.ModalResult = kCatWindowCancel;
+  cat.OnLoadItemsExt(cat, name, info, useDefault, supplied);
+  EXPECT_EQ(Tree(), "S1/0 G1/1 K1/2 P1/3 P2/3 P3/3 1_P1/3 1_P3/3 ");
 }
 
 }  // namespace
