@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the room stream reader: the first byte picks the
 // mode (even: the project file, odd: a paste against a project holding the
-// rooms P1 and 1_P1), the rest is the stream. What is read is written again
-// and freed. Every failure must end as an hqz::Exception; anything else (a
+// rooms P1 and 1_P1), the rest is the stream. The program's project modules
+// exist, so floors and room groups are read with their fields. What is
+// read is written again and freed. Every failure must end as an hqz::Exception; anything else (a
 // crash, a sanitizer report, a leak, a double free of a shared component, a
 // hang) is a finding.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "../core/fuzz_support.h"
+#include "../project/project_program.h"
 #include "core/base/exception.h"
 #include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
@@ -17,7 +19,6 @@
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
-#include "rooms/rooms_startup.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ void AddRoom(TObjectCollection& parts, const char* symbol) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool started = [] {
-    hqz::fuzz::StartUtilitiesOnce();
-    StartRooms();
-    return true;
-  }();
-  (void)started;
+  hqz::fuzz::ProjectProgram();
   if (size == 0) return 0;
   TRoomStreamContext context;
   ShareRooms().Pending = &context.PendingShareTargets;

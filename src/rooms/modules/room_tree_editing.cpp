@@ -475,7 +475,8 @@ void ConvertOldImportedRooms(TDM_DatRoom& module, TCat& forImport) {
 
 void ReadImportPart(TDM_DatRoom& module, TObjectStream& s, TCat& forImport) {
   forImport.SetSorted(false);
-  if (s.Version < kOldestRoomStreamVersion) {
+  module.OldFormatImport = s.Version < kOldestRoomStreamVersion;
+  if (module.OldFormatImport) {
     forImport.ReadItems(s);
     ConvertOldImportedRooms(module, forImport);
     return;

@@ -30,7 +30,7 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TDatRoom, TCustomDatBuildPart, .Code = TDatRoom::kClassId)
+HQZ_DEFINE_CLASS(TDatRoom, TCustomDatBuildPart, .Code = TDatRoom::kClassId, .Code16 = TDatRoom::kClassKind)
 
 TRoomModuleHooks& RoomModuleHooks() {
   static TRoomModuleHooks hooks;

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "core/collections/core_classes.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
 #include "core/stream/project_parts.h"
 #include "core/testing/recording_clipboard.h"
 #include "project/floors/dat_floor.h"
@@ -35,6 +38,7 @@
 #include "records/binding/record.h"
 #include "rooms/calc/calc_building.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/modules/room_import_dlg.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
@@ -574,6 +578,40 @@ TEST_F(RoomTreeEditing, TheCataloguesLoadImportsTheRoomsChosenInTheManager) {
   windows.Answer.ModalResult = kCatWindowCancel;
   cat.OnLoadItemsExt(cat, name, info, useDefault, supplied);
   EXPECT_EQ(Tree(), "S1/0 G1/1 K1/2 P1/3 P2/3 P3/3 1_P1/3 1_P3/3 ");
+}
+
+// A 3.00 project file holds its rooms in part 115 in the catalogue's old
+// form (the file is the import harness's seed: one room "P3" of the old
+// generation behind the 3.00 header): they are read and converted.
+TEST_F(RoomTreeEditing, AnImportFromA300FileReadsItsRoomsInTheOldForm) {
+  std::string body;
+  {
+    std::ifstream in(HQZ_SOURCE_DIR "/fuzz/corpus/fuzz_project_file_import/old_rooms", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    body = bytes.str().substr(1);
+  }
+  ASSERT_FALSE(body.empty());
+  const std::string file = dir.File("stary.hxd");
+  {
+    bool compressed = false;
+    auto s = TObjectStream::CreateVersioned(0, file, ProjectFileKinds().OldData, fmCreate, compressed);
+    s->Write(body.data(), body.size());
+    s->Close();
+  }
+  TRecordingCatWindows windows;
+  windows.Answer.ModalResult = kCatWindowOk;
+  windows.OnManager = [](const TCatManagerWindowRequest& request) {
+    for (int32_t i = 0; i < request.Cat->GetCount(); ++i)
+      request.List->push_back({request.Cat->GetItemAt(i)->GetSymbol(), request.Cat->GetItemAt(i)});
+  };
+  TRoomImportDlg& dialog = RoomImportDlg(*module);
+  dialog.FileName = file;
+  ASSERT_TRUE(ImportTreeItems(*module, tree, dialog));
+  EXPECT_TRUE(module->OldFormatImport);
+  EXPECT_EQ(Tree(), "P3/0 ");
+  ASSERT_NE(Room("P3"), nullptr);
+  EXPECT_TRUE(boxes.Calls.empty());
 }
 
 }  // namespace
