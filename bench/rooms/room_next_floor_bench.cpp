@@ -1,9 +1,11 @@
 // The next-floor copy of a floor of 100 rooms with 12 components each onto a
 // new floor (its rooms one floor up, their rows relinked), beside reading
-// the same room stream alone: the copy's own work over the read is the
-// insertion into the tree and the relinking.
+// the same room stream alone in the same run (counters copy_ms, read_ms,
+// copy_to_read): the copy's own work over the read is writing the stream,
+// the insertion into the tree and the relinking.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ namespace {
 
 using namespace hqz;
 using namespace hqz::bench;
+using TClock = std::chrono::steady_clock;
+
+double Seconds(TClock::time_point start) { return std::chrono::duration<double>(TClock::now() - start).count(); }
 
 constexpr int kFloorRooms = 100;
 
@@ -130,29 +135,36 @@ TNextFloorProject& Project() {
   return project;
 }
 
+// Each round times the copy and then a read of the copied rooms' stream
+// alone; the counters give both and their ratio.
 void BM_RoomNextFloorCopy(benchmark::State& state) {
   TNextFloorProject& p = Project();
+  double copySeconds = 0, readSeconds = 0;
   for (auto _ : state) {
+    const TClock::time_point copyStart = TClock::now();
     if (!CopyToNextFloor(*p.Rooms, p.Tree)) {
       state.SkipWithError("the next-floor copy was refused");
       return;
     }
-    state.PauseTiming();
+    const double copy = Seconds(copyStart);
     p.DropNextFloor();
-    state.ResumeTiming();
+    const TClock::time_point readStart = TClock::now();
+    {
+      auto s = TObjectStream::CreateMemory(p.Bytes);
+      TObjectCollection read;
+      ReadRoomStream(p.Rooms->StreamContext(), *s, read, TRoomStreamMode::Import);
+      benchmark::DoNotOptimize(read.Count());
+    }
+    const double plain = Seconds(readStart);
+    state.SetIterationTime(copy);
+    copySeconds += copy;
+    readSeconds += plain;
   }
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["copy_ms"] = 1000.0 * copySeconds / rounds;
+  state.counters["read_ms"] = 1000.0 * readSeconds / rounds;
+  state.counters["copy_to_read"] = readSeconds > 0 ? copySeconds / readSeconds : 0.0;
 }
-BENCHMARK(BM_RoomNextFloorCopy)->Unit(benchmark::kMillisecond);
-
-void BM_RoomNextFloorStreamRead(benchmark::State& state) {
-  TNextFloorProject& p = Project();
-  for (auto _ : state) {
-    auto s = TObjectStream::CreateMemory(p.Bytes);
-    TObjectCollection read;
-    ReadRoomStream(p.Rooms->StreamContext(), *s, read, TRoomStreamMode::Import);
-    benchmark::DoNotOptimize(read.Count());
-  }
-}
-BENCHMARK(BM_RoomNextFloorStreamRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomNextFloorCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -655,8 +655,7 @@ void InstallRoomTreeEditing(TDM_DatRoom& module) {
       CopyTreeItems(module, *view);
     }
   };
-  cat.OnLoadItemsExt = [&module](TCustomCat&, std::string& fileName, TFileVerInfo*&, bool& useDefault,
-                                 TCustomCat*&) {
+  cat.OnLoadItemsExt = [&module](TCustomCat&, std::string& fileName, TFileVerInfo*&, bool& useDefault, TCustomCat*&) {
     useDefault = false;
     const std::unique_ptr<IRoomTreeView> view = OpenRoomTree() ? OpenRoomTree()() : nullptr;
     if (!view) return;
