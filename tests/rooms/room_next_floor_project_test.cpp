@@ -29,6 +29,7 @@
 #include "rooms/modules/room_tables.h"
 #include "rooms/modules/room_tree_editing.h"
 #include "rooms/modules/thermal_bridge_table.h"
+#include "rooms/modules/tree_text.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/divide_to.h"
@@ -133,13 +134,6 @@ class RoomNextFloorProject : public TCalcBuilding {
       cells.emplace_back("PF_BCForTe", otherSide);
     TypeRow(BCItemTable(*rooms), cells);
   }
-  std::string TreeText() const {
-    std::string text;
-    const TCat& cat = rooms->CatAll();
-    for (int32_t i = 0; i < cat.GetCount(); ++i)
-      text += cat.GetItemAt(i)->GetSymbol() + "/" + std::to_string(cat.GetItemAt(i)->GetTreeLevel()) + " ";
-    return text;
-  }
   // The other sides of a room's component rows, "-" for outside.
   std::string OtherSides(const std::string& symbol) const {
     std::string text;
@@ -205,7 +199,7 @@ TEST_F(RoomNextFloorProject, TheNextFloorComesBackFromTheFileWithItsSymbolsLinks
   ObjectClipboard().Clear();
   SaveAndOpen("dom.hxd");
 
-  EXPECT_EQ(TreeText(), "K1/0 P1/1 P2/1 P3/1 K2/0 P104/1 P101/1 P102/1 P103/1 ");
+  EXPECT_EQ(TreeText(rooms->CatAll()), "K1/0 P1/1 P2/1 P3/1 K2/0 P104/1 P101/1 P102/1 P103/1 ");
   // The copies' shared wall joins the copies, their share names the copy,
   // the bridge and the level text went with P1's copy one floor up.
   EXPECT_EQ(OtherSides("P101"), "SZ1:- SW1:P103 ");

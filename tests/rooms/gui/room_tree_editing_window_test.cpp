@@ -20,6 +20,7 @@
 #include "rooms/gui/room_tree_editing_view.h"
 #include "rooms/gui/room_tree_window.h"
 #include "rooms/gui/room_windows_test_support.h"
+#include "rooms/modules/tree_text.h"
 #include "shell/gui/data_container.h"
 
 namespace hqz::test {
@@ -53,13 +54,7 @@ class RoomTreeEditingWindow : public TRoomWindowsTest {
       if (TCustomCatTreeList::NodeItem(n) == item) return n;
     return nullptr;
   }
-  std::string Tree() const {
-    std::string text;
-    const TCat& cat = rooms->CatAll();
-    for (int32_t i = 0; i < cat.GetCount(); ++i)
-      text += cat.GetItemAt(i)->GetSymbol() + "/" + std::to_string(cat.GetItemAt(i)->GetTreeLevel()) + " ";
-    return text;
-  }
+  std::string Tree() const { return TreeText(rooms->CatAll()); }
 
   TF_MDIDataContainer container;
   TDatFloor* floor = nullptr;

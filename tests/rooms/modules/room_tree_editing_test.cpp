@@ -39,6 +39,7 @@
 #include "rooms/calc/calc_building.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/room_import_dlg.h"
+#include "rooms/modules/tree_text.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
@@ -169,14 +170,7 @@ class RoomTreeEditing : public TCalcBuilding {
     row.SetD_ForTeH(otherSide);
     return row;
   }
-  // "symbol/level" of every item of CatAll in order.
-  std::string Tree() const {
-    std::string text;
-    const TCat& cat = module->CatAll();
-    for (int32_t i = 0; i < cat.GetCount(); ++i)
-      text += cat.GetItemAt(i)->GetSymbol() + "/" + std::to_string(cat.GetItemAt(i)->GetTreeLevel()) + " ";
-    return text;
-  }
+  std::string Tree() const { return TreeText(module->CatAll()); }
   TDatRoom* Room(const std::string& symbol) const { return module->FindRoomOnly(symbol); }
   std::string RowTexts(const TDatRoom& room) const {
     std::string text;
