@@ -122,8 +122,8 @@ using TOpenRoomTree = std::function<std::unique_ptr<IRoomTreeView>()>;
 TOpenRoomTree& OpenRoomTree();
 // Sets the CatAll events of the tree editing on the module (new item,
 // insert, loaded new item, delete, moved, cancelled edits, copy and paste
-// over RoomTreeViews(), the import) and
-// the room stream's next-floor steps.
+// over RoomTreeViews(), the import over OpenRoomTree()) and the room
+// stream's next-floor steps.
 void InstallRoomTreeEditing(TDM_DatRoom& module);
 
 }  // namespace hqz
