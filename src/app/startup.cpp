@@ -82,6 +82,7 @@
 #include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -452,6 +453,8 @@ void MakeDataModules() {
       [&] {
         p.Global = std::make_unique<TDM_DatGlobalHQZ>();
         p.Building->LinkGlobalData(p.Global.get());
+        SetScheduleFieldButtons(*p.Global->PF_ScheduleH, true);
+        SetScheduleFieldButtons(*p.Global->PF_ScheduleC, false);
       },
       [&] {
         p.Building->LinkGlobalData(nullptr);

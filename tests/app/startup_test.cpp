@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalog/variables/var_cat.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
@@ -42,6 +43,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
+#include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_stand_ins.h"
 #include "project/ventilation/dm_dat_vent.h"
@@ -56,6 +58,7 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
+#include "records/fields/field_pull_down.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/lookups/lookup.h"
@@ -361,6 +364,43 @@ TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
   EXPECT_EQ(field->GetLookUp(), static_cast<const TCustomLookUp*>(&DM_CatQint()->CLUp_Qint()));
   StopProgram();
   EXPECT_FALSE(BuildPartGlobals().QintRecByCRC32);
+}
+
+// The schedule fields of the global data and of the room open the project's
+// schedules of their kind and take the chosen symbol.
+TEST(Startup, TheScheduleFieldsOfTheGlobalDataAndTheRoomPickProjectSchedules) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_DatSchedule(), nullptr);
+  const struct {
+    TCustomQKField* Field;
+    const TCustomCat* Cat;
+  } cases[] = {
+      {DM_DatGlobalHQZ()->PF_ScheduleH, &DM_DatSchedule()->CatH()},
+      {DM_DatGlobalHQZ()->PF_ScheduleC, &DM_DatSchedule()->CatC()},
+      {DM_DatRoom()->Records().Field("PF_ScheduleH"), &DM_DatSchedule()->CatH()},
+      {DM_DatRoom()->Records().Field("PF_ScheduleC"), &DM_DatSchedule()->CatC()},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.Field, nullptr);
+    TRecordingCatWindows windows;
+    windows.Answer = {kCatWindowOk, "NOC"};
+    TFieldPullDownRequest request;
+    request.Text = "DZIEN";
+    std::string set;
+    request.OnSetText = [&set](TStreamableObject*, const std::string& text, const std::string&) { set = text; };
+    EXPECT_TRUE(PullDown(*c.Field, request)) << c.Field->Name();
+    EXPECT_EQ(set, "NOC") << c.Field->Name();
+    ASSERT_EQ(windows.Runs.size(), 1u) << c.Field->Name();
+    EXPECT_EQ(windows.Runs[0].Cat, c.Cat) << c.Field->Name();
+    EXPECT_TRUE(static_cast<bool>(c.Field->OnHelp)) << c.Field->Name();
+  }
+  StopProgram();
 }
 
 // The heat-gains module takes its slot; its catalogue choices list the

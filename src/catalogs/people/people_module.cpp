@@ -141,6 +141,7 @@ TDM_CatPeople::TDM_CatPeople() {
                            {"Księgowość"_cp, 12},
                            {"Dział techniczny"_cp, 13}});
   static_cast<TPropertyLookUpField*>(itemRecord_->Record().FindField("PF_Title"))->SetLookUp(titles_);
+  BuildLinkRecord();
   compare_ = CreateComponent<TCompare>("CompareEvent");
   compare_->OnCompare = &ComparePersons;
 

@@ -21,6 +21,7 @@ class TCatPersonItem;
 class TItemRecord;
 class TCompare;
 class TLookUp;
+class TQKDBRecord;
 
 inline constexpr char kPeopleCatFile[] = "Ludzie.per";
 inline constexpr int32_t kPersonClassId = 390;
@@ -86,6 +87,10 @@ class TDM_CatPeople : public TDM_CatCustomWithPic {
   TItemRecord& ItemRecord() const { return *itemRecord_; }
   TLookUp& LUp_Title() const { return *titles_; }
   TLookUp& LUp_Positions() const { return *positions_; }
+  // The record of the lists of persons shown with other items: symbol,
+  // title, names, position, remarks and the information field, which stands
+  // for the person's window while a symbol is given.
+  TQKDBRecord& R_CatItemLink() const { return *itemLink_; }
 
  private:
   TFileVerInfo signatures_{"", "", "", "", "", false, nullptr};
@@ -93,6 +98,9 @@ class TDM_CatPeople : public TDM_CatCustomWithPic {
   TLookUp* titles_ = nullptr;     // owned as a component
   TLookUp* positions_ = nullptr;  // owned as a component
   TCompare* compare_ = nullptr;   // owned as a component
+  TQKDBRecord* itemLink_ = nullptr;  // owned as a component
+
+  void BuildLinkRecord();
 };
 
 // The persons' stored values as the record value stream of the module's

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "catalog/modules/cat_data_module.h"
 #include "catalog/variables/var_cat.h"
 #include "catalogs/climate/base/climate_messages.h"
@@ -21,6 +22,7 @@
 #include "core/text/text_utils.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "records/binding/field.h"
 
 namespace hqz {
 
@@ -132,6 +134,25 @@ void TDM_DatSchedule::EditSchedulesInPanel(const std::string& symbol, void* pane
   catH_->SetLinkedCat(catC_);
   if (TDM_CatSchedule* module = item ? TDM_CatSchedule::ModuleOf(*cat) : nullptr)
     module->FocusField(errorItem->FieldId);
+}
+
+std::string TDM_DatSchedule::EditSchedules(bool heating, const std::string& symbol) {
+  catH_->SetLinkedCat(nullptr);
+  const std::string chosen = (heating ? catH_ : catC_)->EditItems(symbol);
+  return chosen == kCatDialogCancelled || IsBlankStr(chosen) ? symbol : chosen;
+}
+
+void SetScheduleFieldButtons(TCustomQKField& field, bool heating) {
+  const TQKHelpEvent pick = [heating](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
+                                      const std::string& text) {
+    TDM_DatSchedule* schedules = DM_DatSchedule();
+    if (!schedules) return;
+    const std::string chosen = schedules->EditSchedules(heating, text);
+    if (chosen != text && onSetText) onSetText(&sender, chosen, {});
+  };
+  field.OnHelp = pick;
+  field.OnPullDown = [pick](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
+                            int32_t, int32_t, int32_t, int32_t) { pick(sender, onSetText, text); };
 }
 
 // ---- look-ups ----

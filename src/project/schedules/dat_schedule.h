@@ -22,6 +22,7 @@ namespace hqz {
 class TCat;
 class TCatScheduleItem;
 class TCustomCat;
+class TCustomQKField;
 class TErrorItem;
 
 class TDM_DatSchedule : public TComponent, public ISchedulesStages {
@@ -44,6 +45,10 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   // runs in Panel (a panel of the data container) on Symbol; the schedule
   // an error item names gets its field focused (none without one).
   void EditSchedulesInPanel(const std::string& symbol, void* panel, const TErrorItem* errorItem);
+  // The edit dialog of the heating (Heating) or the cooling schedules on
+  // Symbol, CatH's linked catalogue detached first: the symbol chosen last,
+  // Symbol itself when the dialog was cancelled or chose none.
+  std::string EditSchedules(bool heating, const std::string& symbol);
 
   // The catalogues' SelectEx, ViewEx and InitialDir back to the user's
   // settings (when the main window closes).
@@ -86,5 +91,11 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
 
 // The program's module; null while none exists.
 TDM_DatSchedule* DM_DatSchedule();
+
+// The help key and the pull-down button of a schedule field of the build
+// parts and rooms (Heating: a heating schedule): the module's EditSchedules
+// on the field's text; a symbol other than the text goes to the field.
+// Nothing opens while no module exists.
+void SetScheduleFieldButtons(TCustomQKField& field, bool heating);
 
 }  // namespace hqz

@@ -19,6 +19,7 @@ namespace hqz {
 
 class IProjectParts;
 class TCustomCat;
+class TDBTabData;
 struct TFont;
 class TObjectStream;
 
@@ -163,6 +164,9 @@ class IProjectComponentsStages : public virtual IProjectStages {
   // Its two catalogues of the project's components (none while it has none).
   virtual TCustomCat* MultilayerCat() const { return nullptr; }
   virtual TCustomCat* StandardCat() const { return nullptr; }
+  // The table of the project's standard thermal bridges, which the global
+  // data edit and whose check reports its rows (none while the module has none).
+  virtual TDBTabData* DefaultBridgeTable() const { return nullptr; }
 };
 
 // The project schedules.

@@ -306,6 +306,8 @@ void TDM_DatBC::DetachTables() { defBridgeRecord_->DetachTable(); }
 TCustomCat* TDM_DatBC::MultilayerCat() const { return multilayer_; }
 TCustomCat* TDM_DatBC::StandardCat() const { return standard_; }
 
+TDBTabData* TDM_DatBC::DefaultBridgeTable() const { return &defBridgeRecord_->TD_DefThernalBridge(); }
+
 // ---- import ----
 
 void TDM_DatBC::ImportComponents(TCustomCat& target, bool multilayer, const std::string& fileName,

@@ -98,6 +98,7 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   void DetachTables() override;
   TCustomCat* MultilayerCat() const override;
   TCustomCat* StandardCat() const override;
+  TDBTabData* DefaultBridgeTable() const override;
 
  private:
   void SetUpCatalogue(TCat& cat, TCpText caption, TCpText hint, int32_t helpContext, TCpText filter, TCpText openTitle,

@@ -12,6 +12,7 @@
 #include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/global/dat_global.h"
+#include "project/schedules/dat_schedule.h"
 #include "records/base/field_kinds.h"
 #include "records/binding/field.h"
 #include "records/binding/record_globals.h"
@@ -258,6 +259,8 @@ void InstallRoomFieldHandlers(TRoomRecords& records) {
   InstallTexts(records);
   InstallReheat(records);
   InstallChecks(records);
+  SetScheduleFieldButtons(*records.Field("PF_ScheduleH"), true);
+  SetScheduleFieldButtons(*records.Field("PF_ScheduleC"), false);
 }
 
 }  // namespace hqz

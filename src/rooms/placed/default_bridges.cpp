@@ -122,11 +122,11 @@ void TDefaultBridgeLists::WriteResults(TObjectStream& s) const {
 bool TDefaultBridgeLists::CheckData(TCustomQKDBRecord& record, TCustomErrorsWriter& writer) const {
   const auto messageId = static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, kStrGlobalBridgeOfAnotherType));
   writer.MsgIdOverride = messageId;
-  writer.ObjectRefOverride = kJumpDefaultBridges;
+  writer.ErrorTypeOverride = kErrorTypeDefaultBridges;
   TFinally reset([&writer] {
     writer.MsgIdOverride = -1;
-    writer.ObjectRefOverride = -1;
-    writer.SubRefOverride = 0;
+    writer.ErrorTypeOverride = 0;
+    writer.SubRefOverride = -1;
   });
   bool ok = true;
   for (int32_t i = 0; i < ListedCount(); ++i) {

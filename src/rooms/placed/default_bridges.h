@@ -16,8 +16,9 @@ class TCheckResult;
 class TCustomErrorsWriter;
 class TCustomQKDBRecord;
 
-// The jump target of the general data's table of default bridges.
-inline constexpr int32_t kJumpDefaultBridges = 141;
+// The error type of the findings in the general data's table of default
+// bridges: the error list opens the general data on their row.
+inline constexpr uint16_t kErrorTypeDefaultBridges = 141;
 
 class TGlobalDatDefThermalBridge : public TDatDefThermalBridge {
   HQZ_CLASS(TGlobalDatDefThermalBridge)
@@ -63,8 +64,8 @@ class TDefaultBridgeLists {
   // The results form: the same count and each default's results form.
   void WriteResults(TObjectStream& s) const;
   // Every listed default checked through Record (the module's default-bridge
-  // record) with the writer's context on message 1137, the table's jump
-  // target and the row; true when all pass. The context is reset after.
+  // record) with the writer's context on message 1137, the table's error
+  // type and the row; true when all pass. The context is reset after.
   bool CheckData(TCustomQKDBRecord& record, TCustomErrorsWriter& writer) const;
 
  private:

@@ -9,9 +9,12 @@
 #include "catalog/cats/cat_collection.h"
 #include "catalogs/people/people_test.h"
 #include "catalogs/people/person_item.h"
+#include "core/base/codepage.h"
 #include "core/stream/object_stream.h"
 #include "core/testing/recording_launcher.h"
 #include "core/values/no_value.h"
+#include "records/binding/record.h"
+#include "records/lookups/lookup_list.h"
 
 namespace hqz {
 namespace {
@@ -272,6 +275,55 @@ TEST_F(People, ShowingAnUnknownPersonShowsMessage2044) {
   EXPECT_NE(boxes.LastText().find("Brak informacji o osobie"), std::string::npos);
   EXPECT_NE(boxes.LastText().find("Nikt"), std::string::npos);
   EXPECT_EQ(boxes.LastText().find("  Nikt"), std::string::npos);
+}
+
+// The record of person links: its fields in order; the information field
+// stands for the person's window while a symbol is given, and its help and
+// pull-down show the person of the symbol.
+TEST_F(People, ThePersonLinkRecordShowsThePersonOfItsSymbol) {
+  TQKDBRecord& r = module->R_CatItemLink();
+  const struct {
+    const char* Name;
+    const char* Caption;
+  } fields[] = {{"PF_PersonSymbol", "Symbol"},    {"PF_PersonTitle", "Tytuł"},    {"PF_PersonName", "Imię"},
+                {"PF_PersonFamilyName", "Nazwisko"}, {"PF_PersonTyp", "Stanowisko"}, {"PF_PersonRemarks", "Uwagi"},
+                {"PF_PersonINfo", "Inf"}};
+  ASSERT_EQ(r.GetFieldCount(), 7);
+  for (int32_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(r.GetField(i)->Name(), fields[i].Name);
+    EXPECT_EQ(r.GetField(i)->GetCaption(), ToCp1250(fields[i].Caption)) << fields[i].Name;
+  }
+  EXPECT_EQ(r.FindField("PF_PersonTitle")->GetLookUp(), static_cast<TCustomLookUp*>(&module->LUp_Title()));
+  EXPECT_EQ(r.FindField("PF_PersonTyp")->GetLookUp(), static_cast<TCustomLookUp*>(&module->LUp_Positions()));
+  TCustomQKField& symbol = *r.FindField("PF_PersonSymbol");
+  TCustomQKField& info = *r.FindField("PF_PersonINfo");
+  EXPECT_EQ(info.GetOwnHint(), ToCp1250("Informacja o osobie"));
+
+  Add("KOWAL", "Jan", "Kowalski");
+  const struct {
+    const char* Symbol;
+    bool Given;
+    char Style;
+  } cases[] = {{"", false, 45}, {"   ", false, 45}, {"KOWAL", true, 80}, {"NIKT", true, 80}};
+  for (const auto& c : cases) {
+    symbol.SetAsString(c.Symbol);
+    EXPECT_EQ(IsNoValueFloat(info.GetAsFloat()), !c.Given) << c.Symbol;
+    if (c.Given) {
+      EXPECT_EQ(info.GetAsFloat(), 0) << c.Symbol;
+    }
+    char style = 0;
+    info.OnGetTabCellStyle(info, style);
+    EXPECT_EQ(style, c.Style) << c.Symbol;
+  }
+  symbol.SetAsString("NIKT");
+  info.OnHelp(info, {}, {});
+  info.OnPullDown(info, {}, {}, 0, 0, 0, 0);
+  ASSERT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_NE(boxes.LastText().find("Brak informacji o osobie"), std::string::npos);
+  EXPECT_NE(boxes.LastText().find("NIKT"), std::string::npos);
+  symbol.SetAsString("KOWAL");
+  info.OnHelp(info, {}, {});
+  EXPECT_EQ(boxes.Calls.size(), 2u);
 }
 
 TEST_F(People, TheStoredTabIsLimitedToTheLastTab) {

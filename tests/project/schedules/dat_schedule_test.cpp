@@ -30,6 +30,8 @@
 #include "project/document/project_document.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/fields/field_float.h"
+#include "records/fields/field_pull_down.h"
+#include "records/fields/field_string.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
 
@@ -333,6 +335,73 @@ TEST_F(TDatScheduleTest, AnErrorItemOfACoolingScheduleKeepsBothListsLinked) {
   module->EditSchedulesInPanel("LATO", &panel, &error);
   EXPECT_EQ(module->CatH().GetLinkedCat(), &module->CatC());
   EXPECT_EQ(windows.Runs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The edit dialog of one kind of schedules on the typed symbol, with the
+// cooling list detached from the heating one: the symbol the dialog chose,
+// the typed one when it chose none.
+TEST_F(TDatScheduleTest, EditingSchedulesAnswersTheSymbolChosenLast) {
+  const struct {
+    bool Heating;
+    int32_t ModalResult;
+    const char* Answer;
+    const char* Expected;
+  } cases[] = {
+      {true, kCatWindowOk, "NOC", "NOC"},
+      {false, kCatWindowOk, "LATO", "LATO"},
+      {true, kCatWindowCancel, "NOC", "DZIEN"},
+      {true, kCatWindowOk, "  ", "DZIEN"},
+      {false, kCatWindowCancel, kCatDialogCancelled, "DZIEN"},
+  };
+  for (const auto& c : cases) {
+    TRecordingCatWindows windows;
+    windows.Answer = {c.ModalResult, c.Answer};
+    const TCustomCat* linked = &module->CatC();
+    windows.OnRun = [&](const TCatWindowRequest&) { linked = module->CatH().GetLinkedCat(); };
+    module->CatH().SetLinkedCat(&module->CatC());
+    EXPECT_EQ(module->EditSchedules(c.Heating, "DZIEN"), c.Expected) << c.Answer;
+    ASSERT_EQ(windows.Runs.size(), 1u) << c.Answer;
+    EXPECT_EQ(windows.Runs[0].Cat, c.Heating ? &module->CatH() : &module->CatC()) << c.Answer;
+    EXPECT_EQ(windows.Runs[0].Symbol, "DZIEN") << c.Answer;
+    EXPECT_EQ(linked, nullptr) << c.Answer;
+  }
+}
+
+// A schedule field's pull-down button and help key edit the schedules of
+// its kind on the field's text; the chosen symbol goes to the field, the
+// same symbol leaves it; without the module nothing opens.
+TEST_F(TDatScheduleTest, AScheduleFieldsButtonsPickASymbolOfItsKind) {
+  TDataStringField field;
+  SetScheduleFieldButtons(field, false);
+  const auto ask = [&field](bool help, const std::string& text, std::string& set) {
+    TFieldPullDownRequest request;
+    request.Text = text;
+    request.OnSetText = [&set](TStreamableObject*, const std::string& newText, const std::string&) { set = newText; };
+    return help ? ShowHelp(field, request) : PullDown(field, request);
+  };
+  TRecordingCatWindows windows;
+  windows.Answer = {kCatWindowOk, "LATO"};
+  for (const bool help : {false, true}) {
+    std::string set = "-";
+    EXPECT_TRUE(ask(help, "ZIMA", set));
+    EXPECT_EQ(set, "LATO") << help;
+    set = "-";
+    EXPECT_TRUE(ask(help, "LATO", set));
+    EXPECT_EQ(set, "-") << help;
+  }
+  ASSERT_EQ(windows.Runs.size(), 4u);
+  for (const TCatWindowRequest& run : windows.Runs) EXPECT_EQ(run.Cat, &module->CatC());
+  module.reset();
+  std::string set = "-";
+  ask(false, "ZIMA", set);
+  EXPECT_EQ(set, "-");
+  EXPECT_EQ(windows.Runs.size(), 4u);
 }
 
 }  // namespace

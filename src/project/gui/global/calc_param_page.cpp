@@ -9,6 +9,7 @@
 #include "core/text/cp1250_literal.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
+#include "project/stages/project_modules.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -18,6 +19,11 @@
 #include "records/tables/db_tab_data.h"
 
 namespace hqz {
+
+TDBTabData* ProjectDefaultBridgeTable() {
+  const IProjectComponentsStages* components = ProjectModules().Components;
+  return components ? components->DefaultBridgeTable() : nullptr;
+}
 
 TF_DatCalcParam::TF_DatCalcParam(QWidget* parent) : TGlobalDataPage(parent, "F_DatCalcParam") {
   TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
@@ -71,9 +77,9 @@ TF_DatCalcParam::TF_DatCalcParam(QWidget* parent) : TGlobalDataPage(parent, "F_D
     right.Group("GB_ThermalBridges", std::string());
     right.Check(global->PF_CalcThermalBridges);
     right.Check(global->PF_CalcAutoThermalBridges);
-    if (bc) {
+    if (TDBTabData* table = ProjectDefaultBridgeTable()) {
       defBridges_ = NewControl<TTab>(Content(), "Tab_DefThernalBridge");
-      defBridges_->SetTabData(&bc->TD_DefThernalBridge());
+      defBridges_->SetTabData(table);
       right.Wide(*defBridges_, 120);
     }
     right.Text(global->PFL_TBCutInsulation, 1);

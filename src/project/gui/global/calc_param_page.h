@@ -10,7 +10,12 @@ class QPushButton;
 
 namespace hqz {
 
+class TDBTabData;
 class TTab;
+
+// The project components' table of standard thermal bridges: the one the
+// page shows and the data check reports on; none without such a module.
+TDBTabData* ProjectDefaultBridgeTable();
 
 class TF_DatCalcParam : public TGlobalDataPage {
   Q_OBJECT

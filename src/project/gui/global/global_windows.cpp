@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/gui/control_placing.h"
 #include "core/gui/window_helpers.h"
@@ -29,7 +28,7 @@ QPointer<TF_DatGlobalContainer>& Window() {
 // The standard thermal-bridge table enters its first cell, so that its
 // row record is linked to the first row.
 void EnterFirstBridgeCell() {
-  if (TDM_CatBC* bc = DM_CatBC()) bc->TD_DefThernalBridge().CellEnter(0, 0);
+  if (TDBTabData* table = ProjectDefaultBridgeTable()) table->CellEnter(0, 0);
 }
 
 void CheckAllData() {

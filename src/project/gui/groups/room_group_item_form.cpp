@@ -150,11 +150,17 @@ TF_DatRoomGroupItem::TF_DatRoomGroupItem(QWidget* parent, TCustomCat* cat, TDM_D
   Sbtn_ErrList->setObjectName("Sbtn_ErrList");
   Sbtn_ErrList->setCheckable(true);
   Sbtn_ErrList->setToolTip(ToQString(std::string("Diagnostyka bieżących danych."_cp)));
-  SB_Help = new QToolButton(head);
+  P_Help = new QWidget(head);
+  P_Help->setObjectName("P_Help");
+  auto* helpRow = new QHBoxLayout(P_Help);
+  helpRow->setContentsMargins(0, 0, 0, 0);
+  SB_Help = new QToolButton(P_Help);
   SB_Help->setObjectName("SB_Help");
   SB_Help->setText("?");
+  helpRow->addWidget(SB_Help);
+  P_Help->hide();
   headRow->addWidget(Sbtn_ErrList, 0, Qt::AlignTop);
-  headRow->addWidget(SB_Help, 0, Qt::AlignTop);
+  headRow->addWidget(P_Help, 0, Qt::AlignTop);
   layout->addWidget(head);
   connect(Sbtn_ErrList, &QToolButton::clicked, this, [this] {
     TDM_Errors* errors = DM_Errors();
@@ -230,6 +236,11 @@ TF_DatRoomGroupItem::~TF_DatRoomGroupItem() {
   const std::string name = objectName().toStdString();
   ConfigWriteInteger(QKTabSet->TabIndex(), name, "TabIndex", kStore);
   ConfigWriteInteger(QKTabSetV->TabIndex(), name, "TabIndexV", kStore);
+}
+
+void TF_DatRoomGroupItem::showEvent(QShowEvent* event) {
+  TCatItemForm::showEvent(event);
+  P_Help->setVisible(IsInMDIChild());
 }
 
 void TF_DatRoomGroupItem::BuildBasicPage(QWidget* page) {

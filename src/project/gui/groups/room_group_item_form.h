@@ -56,6 +56,8 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   TTab *Tab_VBalance, *Tab_VBalanceECer;
   QWidget *P_Eo, *P_EcerDockPlace;
   QToolButton *Sbtn_ErrList, *SB_Help;
+  // Holds SB_Help; shown while the window sits in an MDI child.
+  QWidget* P_Help;
   // The error level of the current item; a click pulls the error list down.
   TQKDBPanel* P_Error;
   QLabel* L_VBalance;
@@ -72,6 +74,7 @@ class TF_DatRoomGroupItem : public TCatItemForm {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void BuildBasicPage(QWidget* page);
   void BuildVentilationPage(QWidget* page);
   void ApplyStoredTabs();

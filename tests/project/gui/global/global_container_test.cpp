@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/base/catalog_globals.h"
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "controls/gui/fields/db_combos.h"
@@ -38,12 +39,16 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/gui/controls/qk_controls.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/def_bridge_record.h"
+#include "rooms/placed/default_bridges.h"
 
 namespace hqz::test {
 namespace {
@@ -382,44 +387,72 @@ TEST_F(TGlobalContainerTest, AnErrorItemOfAProjectRecordFocusesItsFieldThroughTh
   }
 }
 
-// Type 141: the standard thermal-bridge table goes to the item's row and
-// the column of its field; the tab stays.
-TEST_F(TGlobalContainerTest, AnItemOfTheStandardBridgeTableGoesToItsCell) {
+// Type 141: the data check of the project's standard bridges reports a
+// symbol that names a bridge of another type on its row; the item takes the
+// bridge table of the calculation page to that row and the symbol's column.
+// The tab stays.
+TEST_F(TGlobalContainerTest, ADefaultBridgeFindingGoesToItsCell) {
   SetNorm(1);
-  TDBTabData& table = DM_CatBC()->TD_DefThernalBridge();
-  const auto count = table.OnGetCount;
-  const auto rowObject = table.OnGetRecordLinkedObject;
-  TDatDefBCThermalBridge bridges[3];
-  table.OnGetCount = [](TLinesDataSource&, int32_t& rows) { rows = 3; };
-  table.OnGetRecordLinkedObject = [&bridges](TDBTabData&, int32_t row, TStreamableObject*& object) {
-    object = row >= 0 && row < 3 ? &bridges[row] : nullptr;
+  global->PF_CalcThermalBridges->SetAsBoolean(true);
+  global->PF_SimpleCalcThermalBridges->SetAsBoolean(false);
+  ASSERT_TRUE(global->UseDetailedThermalBridges());
+  TDefaultBridgeLists& lists = components->DefaultBridges();
+  TDefBridgeRecord& record = components->DefBridgeRecord();
+  TDBTabData& table = record.TD_DefThernalBridge();
+  ASSERT_GE(lists.ListedCount(), 3);
+  constexpr int32_t kRow = 2;
+  TCatThermalBridgeItem other;
+  other.SetTyp(lists.Listed(0).GetTyp());
+  ASSERT_NE(other.GetTyp(), lists.Listed(kRow).GetTyp());
+  PhysicsGlobals().FindThermalBridge = [&other](const std::string& symbol) {
+    return symbol == "MX" ? &other : nullptr;
   };
+  lists.Listed(kRow).SetD_DisplaySymbol("MX");
+
+  TErrorsWriter writer;
+  TCustomErrorsWriter* const before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  components->CheckData1();
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  EXPECT_EQ(writer.ErrorTypeOverride, 0);
+  EXPECT_EQ(writer.SubRefOverride, -1);
+  EXPECT_EQ(writer.MsgIdOverride, -1);
+  TErrorItem* found = nullptr;
+  for (int32_t i = 0; i < writer.Count(); ++i)
+    if (writer.Item(i)->ErrorType == 141) {
+      EXPECT_EQ(found, nullptr) << "one finding";
+      found = writer.Item(i);
+    }
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->SubRef, kRow);
+  EXPECT_EQ(found->FieldId, static_cast<int32_t>(record.PF_DTB_Symbol->GetGlobalId()));
+  EXPECT_EQ(found->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, 1137)));
+  TErrorItem* item = found;
+
   auto window = Open();
   window->QKTabSet()->SetTabIndex(TF_DatGlobalContainer::kTabCalcParam);
   auto* page = dynamic_cast<TF_DatCalcParam*>(window->WindowAt(TF_DatGlobalContainer::kTabCalcParam));
   ASSERT_NE(page, nullptr);
   TTab* view = page->Tab_DefThernalBridge();
   ASSERT_NE(view, nullptr);
-  int32_t psiColumn = -1;
+  ASSERT_EQ(view->TabData(), static_cast<TCustomTabData*>(&table));
+  int32_t symbolColumn = -1;
   for (int32_t col = 0; col < table.GetColCount(); ++col)
-    if (table.GetCellField(2, col) == DM_CatBC()->PF_TBPsiL) psiColumn = col;
-  ASSERT_GE(psiColumn, 0);
+    if (table.GetCellField(kRow, col) == record.PF_DTB_Symbol) symbolColumn = col;
+  ASSERT_GE(symbolColumn, 0);
 
-  auto item = Item(141, DM_CatBC()->PF_TBPsiL);
-  item->SubRef = 2;
-  EXPECT_EQ(table.GetCount(), 3);
-  window->SetErrorItem(item.get());
+  window->SetErrorItem(item);
   EXPECT_EQ(Tab(*window), TF_DatGlobalContainer::kTabCalcParam);
-  EXPECT_EQ(view->Cursor().Y, 2);
-  EXPECT_EQ(view->Cursor().X, table.AbsoluteToVisible(table.MapColumn(2, item->FieldId)));
-  EXPECT_EQ(table.MapColumn(2, item->FieldId), psiColumn);
+  EXPECT_EQ(view->Cursor().Y, kRow);
+  EXPECT_EQ(view->Cursor().X, table.AbsoluteToVisible(symbolColumn));
   QWidget* focused = window->focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_TRUE(focused == view || view->isAncestorOf(focused)) << focused->metaObject()->className();
   Shoot(*window, "global_container_def_bridge_cell");
 
   // A row past the table's or a field of no column is not located.
-  for (const int32_t row : {3, -1}) {
+  for (const int32_t row : {lists.ListedCount(), -1}) {
     item->SubRef = row;
     EXPECT_FALSE(LocateInDefBridgeTable(*window, *item)) << row;
   }
@@ -427,8 +460,7 @@ TEST_F(TGlobalContainerTest, AnItemOfTheStandardBridgeTableGoesToItsCell) {
   stray->SubRef = 1;
   EXPECT_FALSE(LocateInDefBridgeTable(*window, *stray));
   window.reset();
-  table.OnGetCount = count;
-  table.OnGetRecordLinkedObject = rowObject;
+  PhysicsGlobals().FindThermalBridge = nullptr;
 }
 
 // A certificate item of the building's heat gains: the building's heat-gain

@@ -28,6 +28,7 @@
 #include "records/gui/controls/qk_controls.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/modules/def_bridge_record.h"
 
 namespace hqz::test {
 namespace {
@@ -173,7 +174,9 @@ TEST_F(TGlobalPagesTest, TheCalculationPageShowsTheOptionsAndOpensTheWT2008Requi
                                            {"CB_CalcQtoOtherGroup", global->PF_CalcQtoOtherGroup},
                                            {"CB_DefQregType", global->PF_DefQregType}});
   ASSERT_NE(page->Tab_DefThernalBridge(), nullptr);
-  EXPECT_EQ(page->Tab_DefThernalBridge()->TabData(), static_cast<TCustomTabData*>(&DM_CatBC()->TD_DefThernalBridge()));
+  // The project's standard bridges, on which the data check reports.
+  EXPECT_EQ(page->Tab_DefThernalBridge()->TabData(),
+            static_cast<TCustomTabData*>(&components->DefBridgeRecord().TD_DefThernalBridge()));
   ExpectCheckBoxesWriteBack(
       *page, {common->PF_RadSelect, global->PF_CalcQtoOtherBuildingAsUnheated, DM_CatBC()->PF_CorrectTg,
               DM_CatBC()->PF_CorrectRg, global->PF_ClacVinfnatEcer, global->PF_CheckWT2008InUnhitedRooms,

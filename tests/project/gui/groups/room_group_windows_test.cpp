@@ -9,10 +9,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog_startup.h"
 #include "catalog/gui/forms/cat_item_form_factory.h"
@@ -41,6 +44,7 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_lookup.h"
+#include "shell/shell_globals.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -145,6 +149,30 @@ TEST_F(RoomGroupWindows, TheItemWindowIsTheGroupsFormWithItsTabsAndControls) {
   // A page brought up for a control that takes the focus takes its tab along.
   form->Notebook->setCurrentIndex(TF_DatRoomGroupItem::kTabBasic);
   EXPECT_EQ(form->QKTabSet->TabIndex(), TF_DatRoomGroupItem::kTabBasic);
+}
+
+// The help panel shows only while the window sits in an MDI child; its
+// button gives the window's help.
+TEST_F(RoomGroupWindows, TheHelpPanelShowsInAnMdiChild) {
+  Switches(true, true, true);
+  std::vector<int32_t> help;
+  ShellGlobals().ShowHelpContext = [&help](int32_t context) { help.push_back(context); };
+  auto alone = OpenItem();
+  EXPECT_FALSE(alone->P_Help->isVisible());
+  alone.reset();
+
+  QMdiArea area;
+  area.resize(800, 660);
+  area.show();
+  module->CatItemSelChange(module->Cat(), group, false);
+  auto* form = new TF_DatRoomGroupItem(nullptr, &module->Cat(), *module);
+  area.addSubWindow(form)->show();
+  EXPECT_TRUE(form->P_Help->isVisible());
+  EXPECT_TRUE(form->SB_Help->isVisible());
+  form->SB_Help->click();
+  EXPECT_EQ(help, std::vector<int32_t>{60408});
+  Shot(area, "room_group_item_mdi");
+  ShellGlobals().ShowHelpContext = nullptr;
 }
 
 TEST_F(RoomGroupWindows, TheStoredTabsFollowTheNormAndTheSwitches) {
