@@ -10,6 +10,7 @@
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
 #include "project/ventilation/dm_dat_vent.h"
+#include "project/schedules/dat_schedule.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -515,6 +516,8 @@ void TDM_DatRoomGroup::BuildRecords() {
   for (const TFieldDef& def : kDataEo2025) add(*dataEo2025_, def);
   static_cast<TCustomLookUpField*>(Field("PF_FlatsWithChild"))->SetLookUp(LUp_FlatWithChild);
   UseTreeSymbolCheck(*Field("PF_Symbol"));
+  SetScheduleFieldButtons(*Field("PF_ScheduleH"), true);
+  SetScheduleFieldButtons(*Field("PF_ScheduleC"), false);
   if (const TDM_DatVent* vent = DM_DatVent())
     for (const char* name : kVentFields)
       if (const TCustomQKField* source = vent->Field(name))

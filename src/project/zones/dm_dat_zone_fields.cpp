@@ -5,6 +5,7 @@
 #include "project/global/dat_global.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/dm_dat_zone.h"
+#include "project/schedules/dat_schedule.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/lookups/lookup.h"
@@ -159,6 +160,8 @@ void TDM_DatBuildingZone::BuildRecords() {
     if (def.Change == kCheck) f->OnChange = [this](TCustomQKField& s) { OnChangeCheck(s); };
   }
   UseTreeSymbolCheck(*Field("PF_Symbol"));
+  SetScheduleFieldButtons(*Field("PF_ScheduleH"), true);
+  SetScheduleFieldButtons(*Field("PF_ScheduleC"), false);
   Field("PF_DefTight")->OnChange = [this](TCustomQKField& s) { PF_DefTightChange(s); };
   Field("PF_DefN50")->OnChange = [this](TCustomQKField& s) { PF_DefN50Change(s); };
   Field("PF_DefConstrType")->OnChange = [this](TCustomQKField& s) { PF_DefConstrTypeChange(s); };
