@@ -19,7 +19,7 @@
 namespace hqz {
 namespace {
 
-// Until the table over TD_BCWTErrors exists: the failing components by
+// Without the table over TD_BCWTErrors (no rooms module): the failing components by
 // symbol and description.
 QWidget* PlainFailureList(QWidget* parent, const std::vector<TDatBCWTError*>& failures) {
   auto* table = new QTableWidget(static_cast<int>(failures.size()), 2, parent);
