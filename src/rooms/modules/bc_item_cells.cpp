@@ -137,9 +137,11 @@ const TBitmap* BCZGlyph(const TDatBCItem_InRoom& row) {
 }
 
 const TBitmap* BCOtherSideGlyph(TDM_DatRoom& module, const TDatBCItem_InRoom& row) {
+  const TDatBCItem* component = row.Component();
   const std::string text = AnsiUpperCase(TrimStr(row.GetD_ForTeH()));
+  if (component && (component->HasGivenTe() || component->HasReductionFactor()))
+    return RoomGlyph(kRoomGlyphTemperature);
   if (text.empty()) return nullptr;
-  if (text.starts_with("T=") || text.starts_with("BU=")) return RoomGlyph(kRoomGlyphTemperature);
   if (const auto* room = dynamic_cast<const TDatRoom*>(module.FindRoom(text))) {
     const TImageList* images = module.CatAll().GetImages();
     const int32_t index = room->GetTypImageIndex();
