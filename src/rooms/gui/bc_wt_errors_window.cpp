@@ -63,7 +63,7 @@ TF_DatRoomBCWTErrors::TF_DatRoomBCWTErrors(QWidget* parent, TDatRoom& room, cons
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Tab1, 1);
   layout->addLayout(buttons);
-  resize(640, 360);
+  resize(900, 360);
 }
 
 void TF_DatRoomBCWTErrors::BT_WTClick() {

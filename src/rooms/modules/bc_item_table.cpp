@@ -202,7 +202,7 @@ constexpr TColumnWidth kColumnWidths[] = {
     {"PF_BCL_F", 7},
     {"PF_BCH", 6},
     {"PF_BCNo", 3},
-    {"PF_BCZ", 5},
+    {"PF_BCZ", 8},
     {"PF_BCAlfa", 4},
     {"PF_BCL_FAdd", 6},
     {"PF_BCHAdd", 6},
