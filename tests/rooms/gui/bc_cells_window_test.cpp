@@ -44,14 +44,7 @@ class BCCellsWindow : public TRoomWindowsTest {
     TRoomWindowsTest::SetUp();
     SetNorm(kQNormEN12831);
     InstallBCTablePlaces();
-    for (auto [symbol, typ] : {std::pair{"SZ1", 15}, {"OK1", 3}, {"SW1", 14}}) {
-      auto item = std::make_unique<TCatBCStandardItem>();
-      item->SetSymbol(symbol);
-      item->SetTyp(typ);
-      item->ForU.SetText("1.3");
-      item->ForD.SetText("0.5");
-      components->CatStandard().InsertItem(std::move(item));
-    }
+    for (auto [symbol, typ] : {std::pair{"SZ1", 15}, {"OK1", 3}, {"SW1", 14}}) AddCatalogueComponent(symbol, typ);
     common->Te = -20;
     room = &AddRoom("1.01", 20, 12, 3);
     neighbour = &AddRoom("1.02", 20, 12, 3);
@@ -87,18 +80,6 @@ class BCCellsWindow : public TRoomWindowsTest {
     room->Components().Add(std::move(entry));
     ++CoreGlobals().DataVersion;
     return ref;
-  }
-  // While the next modal dialog of class D runs: Act on it.
-  template <class D>
-  static void WhileOpen(std::function<void(D&)> act) {
-    QTimer::singleShot(0, [act] {
-      auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-      if (!dialog) {
-        ADD_FAILURE() << "no dialog";
-        return;
-      }
-      act(*dialog);
-    });
   }
   // The field's pull-down (Help: its help) on Row, the text it hands back.
   std::string Ask(TDatBCItem_InRoom& row, const char* field, bool help, const std::string& text = "") {

@@ -24,19 +24,15 @@
 #include "rooms/modules/room_glyphs.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
-#include "rooms/room/room_module_fixture.h"
+#include "rooms/modules/bc_rows_fixture.h"
 
 namespace hqz::test {
 namespace {
 
-class BCItemCellsTest : public TRoomModuleTest {
+class BCItemCellsTest : public TBCRowsTest {
  protected:
   void SetUp() override {
-    TRoomModuleTest::SetUp();
-    AddPart(std::make_unique<TDatFloor>(), "K1", 0);
-    room = &AddRoom("P1", 20, 20, 1);
-    other = &AddRoom("P2", 12, 20, 1);
-    wall = &AddWall(*room, 4);
+    TBCRowsTest::SetUp();
     inserted = &AddWall(*room, 1);
     inserted->Component()->SetD_DisplaySymbol("OK1");
     inserted->Component()->SetD_InsertLevel(1);
@@ -45,20 +41,8 @@ class BCItemCellsTest : public TRoomModuleTest {
     module->Records().R_Data().LinkObject(room);
     BCItemTable(*module);
   }
-  void TearDown() override {
-    module->Records().R_BCItem().LinkObject(nullptr);
-    module->Records().R_Data().LinkObject(nullptr);
-    TRoomModuleTest::TearDown();
-  }
-  TCustomQKField& Field(const char* name) const { return *module->Records().Field(name); }
   void Edit(TDatBCItem_InRoom& row) const { module->Records().R_BCItem().LinkObject(&row); }
   static std::string Caption(int32_t typ) { return PlacedLinks().MultyLayerCat->GetTypCaption(typ); }
-  static int32_t ColumnOf(TDBTabData& table, const char* name) {
-    TCustomQKDBRecord& record = *table.GetQKDBRecord();
-    for (int32_t col = 0; col < record.VisibleFieldCount(); ++col)
-      if (record.VisibleField(col)->Name() == name) return col;
-    return -1;
-  }
   // A shading by a loggia 1 m deep: 0.3 for a window facing N.
   static void Loggia(TDatZac& zac, double l) {
     zac.SetLogia(true);
@@ -66,9 +50,6 @@ class BCItemCellsTest : public TRoomModuleTest {
     zac.ForL = IsNoValueFloat(l) ? "" : "1";
   }
 
-  TDatRoom* room = nullptr;
-  TDatRoom* other = nullptr;
-  TDatBCItem_InRoom* wall = nullptr;
   TDatBCItem_InRoom* inner = nullptr;
   // A window built into the wall SZ1 (level 1 right after it).
   TDatBCItem_InRoom* inserted = nullptr;
