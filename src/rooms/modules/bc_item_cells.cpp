@@ -1,8 +1,6 @@
 #include "rooms/modules/bc_item_cells.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -31,11 +29,6 @@ inline constexpr uint32_t kMsgCannotBeBuiltInto = MakeMessageId(kLevelCodeError,
 inline constexpr uint32_t kMsgTypicalGroundComponent = MakeMessageId(kLevelCodeError, 1193);
 inline constexpr uint32_t kMsgNoHeight = MakeMessageId(kLevelCodeHelp, 1194);
 inline constexpr uint32_t kMsgNoShadingZ = MakeMessageId(kLevelCodeError, 1217);
-
-bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-
-// The internal types, whose other side may be a room.
-bool KeepsRoomLink(int32_t typ) { return In(typ, {bcDW, bcOKW, bcSTRD, bcSTRG, bcSTRPP, bcSW}); }
 
 // A message of a check that lets the text stand once shown and refuses it unshown.
 uint8_t ShownOrRefused(bool showErrMsg) {
@@ -72,7 +65,8 @@ uint8_t CheckBCSymbol(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InR
   const auto* item = cat ? dynamic_cast<const TCatBCItem*>(cat->FindByDisplaySymbol(symbol)) : nullptr;
   if (!item) return 0;
   const int32_t typ = item->GetTyp();
-  if (!KeepsRoomLink(typ)) row.SetNeighbourRoom(nullptr);
+  // Only an internal component may have a room on its other side.
+  if (!IsInternalTyp(typ)) row.SetNeighbourRoom(nullptr);
   if (const TDatBC_Data* host = HostOf(row); host && !CanInsertTypInto(typ, host)) {
     CheckResult().SetMessageId(fvkString, kMsgCannotBeBuiltInto,
                                {item->GetDisplaySymbol(), cat->GetTypCaption(typ), host->GetDisplaySymbol(),
@@ -80,7 +74,9 @@ uint8_t CheckBCSymbol(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InR
     return ShownOrRefused(showErrMsg);
   }
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  if (global && global->GetCalcE0() && In(typ, {bcPG, bcPGP, bcSZG, bcSZ, bcPG2}) &&
+  // Only the ground components need their layers: their U comes from the
+  // ground computation of a multilayer component.
+  if (global && global->GetCalcE0() && IsGroundTyp(typ) &&
       !dynamic_cast<const TCatBCMultylayerItem*>(item)) {
     CheckResult().SetMessageId(fvkString, kMsgTypicalGroundComponent,
                                {item->GetDisplaySymbol(), cat->GetTypCaption(typ)});

@@ -20,8 +20,8 @@ class TCatItem;
 
 // The check of Row's component symbol after the field's own: a catalogue
 // component that cannot be built into the one the row sits in (text 1192),
-// or a typical (not multilayer) ground component or external wall while the
-// seasonal demand is computed (text 1193). A shown message lets the text
+// or a typical (not multilayer) ground component while the seasonal demand
+// is computed (text 1193). A shown message lets the text
 // stand; unshown it refuses it. An empty text clears the room link and the
 // orientation is no longer required.
 uint8_t CheckBCSymbol(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_InRoom& row, const std::string& text,

@@ -95,17 +95,13 @@ TEST_F(BCItemCellsTest, ATypicalGroundComponentIsRefusedWhileTheSeasonalDemandIs
   CheckResult().Clear();
   EXPECT_EQ(CheckBCSymbol(*module, Field("PF_BCDisplaySymbol"), *wall, "PG1", false, false), ckMessage);
   EXPECT_EQ(CheckResult().GetText(), typical);
-  // Typical external walls neither.
-  CheckResult().Clear();
-  EXPECT_EQ(CheckBCSymbol(*module, Field("PF_BCDisplaySymbol"), *wall, "SZ1", false, false), ckMessage);
-  EXPECT_EQ(CheckResult().GetText(), FormatMessageId(MakeMessageId(kLevelCodeError, 1193), {"SZ1", Caption(15)}));
-  // A roof is no ground component.
+  // Walls and roofs above the ground may be typical.
+  EXPECT_EQ(CheckBCSymbol(*module, Field("PF_BCDisplaySymbol"), *wall, "SZ1", false, false), 0);
   EXPECT_EQ(CheckBCSymbol(*module, Field("PF_BCDisplaySymbol"), *wall, "DACH1", false, false), 0);
   Global().PF_CalcE0->SetAsBoolean(false);
 }
 
 TEST_F(BCItemCellsTest, AnOutdoorSymbolOrNoneCutsTheLinkToTheRoomBehind) {
-  Global().PF_CalcE0->SetAsBoolean(false);
   Edit(*inner);
   ASSERT_GE(IndexOfComponent(*other, inner->Component()), 0);
   EXPECT_EQ(CheckBCSymbol(*module, Field("PF_BCDisplaySymbol"), *inner, "SW1", false, false), 0);
