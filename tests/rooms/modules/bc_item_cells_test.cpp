@@ -13,6 +13,7 @@
 #include "catalogs/physics/building/wt_requirements.h"
 #include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
+#include "core/objects/properties.h"
 #include "core/values/no_value.h"
 #include "project/floors/dat_floor.h"
 #include "records/binding/field.h"
@@ -246,6 +247,17 @@ TEST_F(BCItemCellsTest, TheOtherSidesHelpOffersRoomsThenUnheatedSpaces) {
   const std::vector<TRoomOrSpaceChoice> some = RoomOrSpaceChoices(*module, &selected);
   ASSERT_EQ(some.size(), static_cast<size_t>(1 + spaces));
   EXPECT_EQ(some[0].Symbol, "P2");
+}
+
+TEST_F(BCItemCellsTest, TheRoomPublishesTheGroundAreaAndPerimeterItUses) {
+  // A floor of 6 x 4 m on the ground: 24 m2 and an exposed perimeter of 20 m typed.
+  room->D_A = 24, room->SetD_ForA("24");
+  room->D_P = 20, room->SetD_ForP("20");
+  Edited();
+  EXPECT_DOUBLE_EQ(GetPropValue(*room, "CalculatedA").AsFloat(), 24);
+  EXPECT_DOUBLE_EQ(GetPropValue(*room, "CalculatedP").AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(room->RoomCalculatedA(), 24);
+  EXPECT_DOUBLE_EQ(room->RoomCalculatedP(), 20);
 }
 
 TEST_F(BCItemCellsTest, TheWT2008FailuresTableShowsEachFailure) {
