@@ -48,6 +48,12 @@ const TDatBC_Data* HostOf(const TDatBCItem_InRoom& row) {
   return parent ? parent->Component() : nullptr;
 }
 
+// A row without a type yet shows its cells as any row does.
+bool ZApplies(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* component = row.Component();
+  return !component || !component->HasType() || component->GetTyp() == bcDZ || component->GetTyp() == bcOKZ;
+}
+
 TDatBCItem_InRoom* Row(TDM_DatRoom& module) { return dynamic_cast<TDatBCItem_InRoom*>(module.CurrentBCItem()); }
 
 }  // namespace
@@ -214,6 +220,13 @@ void InstallBCItemCellHandlers(TDM_DatRoom& module) {
       id = glyph ? reinterpret_cast<intptr_t>(glyph) : -1;
     };
   }
+  // Z and the tilt apply only to components with shading (external doors and windows).
+  for (const char* name : {"PF_BCZ", "PF_BCAlfa"})
+    if (TCustomQKField* field = record.FindField(name))
+      field->OnGetTabCellStyle = [m](TCustomQKField&, char& style) {
+        const TDatBCItem_InRoom* row = Row(*m);
+        if (row && !ZApplies(*row)) style = kNotApplicableCellStyle;
+      };
   if (TCustomQKField* other = record.FindField("PF_BCForTe")) {
     other->SetDisplayStyle(dsCaptionGlyph);
     other->OnGetGlyph = [m](TCustomQKField&, bool, const TBitmap*& glyph, int64_t& id, bool&) {

@@ -65,7 +65,8 @@ std::vector<TRoomOrSpaceChoice> RoomOrSpaceChoices(TDM_DatRoom& module, const st
 int32_t RoomOrSpaceStart(TDM_DatRoom& module, const std::vector<TRoomOrSpaceChoice>& choices, const std::string& text);
 
 // Installs the handlers above on the fields of R_BCItem, with the glyph
-// display of PF_BCZ and PF_BCForTe.
+// display of PF_BCZ and PF_BCForTe; PF_BCZ and PF_BCAlfa do not apply (cell
+// style 45) to a component type without shading.
 void InstallBCItemCellHandlers(TDM_DatRoom& module);
 
 }  // namespace hqz

@@ -163,6 +163,21 @@ TEST_F(BCItemCellsTest, AComputedZComesFromTheShadingObject) {
   EXPECT_NEAR(inserted->Component()->GetZ(), 0.3, 1e-12);
 }
 
+TEST_F(BCItemCellsTest, ZAndTheTiltApplyOnlyToComponentsWithShading) {
+  const struct {
+    TDatBCItem_InRoom* Row;
+    bool Applies;
+  } rows[] = {{wall, false}, {inserted, true}, {inner, false}};
+  for (const char* name : {"PF_BCZ", "PF_BCAlfa"})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(name) + " " + r.Row->Component()->GetDisplaySymbol());
+      Edit(*r.Row);
+      char style = 0;
+      Field(name).OnGetTabCellStyle(Field(name), style);
+      EXPECT_EQ(style == kNotApplicableCellStyle, !r.Applies);
+    }
+}
+
 TEST_F(BCItemCellsTest, ACopiedZCellCarriesItsShadingObject) {
   TDatBCItem_InRoom& second = AddWall(*room, 1);
   second.Component()->SetD_DisplaySymbol("OK1");
