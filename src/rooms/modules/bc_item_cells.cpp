@@ -8,11 +8,14 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/image_list.h"
+#include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/text/value_text.h"
 #include "core/values/no_value.h"
 #include "project/global/dat_global.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/lookups/lookup_item.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/room_glyphs.h"
@@ -29,6 +32,7 @@ inline constexpr uint32_t kMsgCannotBeBuiltInto = MakeMessageId(kLevelCodeError,
 inline constexpr uint32_t kMsgTypicalGroundComponent = MakeMessageId(kLevelCodeError, 1193);
 inline constexpr uint32_t kMsgNoHeight = MakeMessageId(kLevelCodeHelp, 1194);
 inline constexpr uint32_t kMsgNoShadingZ = MakeMessageId(kLevelCodeError, 1217);
+inline constexpr int kStrDegreesCelsius = 1469;
 
 // A message of a check that lets the text stand once shown and refuses it unshown.
 uint8_t ShownOrRefused(bool showErrMsg) {
@@ -138,6 +142,28 @@ const TBitmap* BCZGlyph(const TDatBCItem_InRoom& row) {
   return RoomGlyph(component->IsShadingComputed() ? kRoomGlyphShading : kRoomGlyphNoShading);
 }
 
+std::string BCOtherSideDisplayText(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* component = row.Component();
+  const std::string stored = row.GetD_ForTeH();
+  if (!component) return stored;
+  const auto degrees = [](double t) {
+    return IsNoValueFloat(t) ? std::string() : FloatValueToStr(0, 1, t) + LoadStr(kStrDegreesCelsius);
+  };
+  const auto calculated = [](const std::string& text) {
+    return "!G" + std::to_string(RecordsGlobals().ValueStyles.CalculatedValueBack) + "\xA4" + text + "!g";
+  };
+  const int32_t typ = component->GetTyp();
+  const bool en12831 = HeatLoadNormIsEN12831();
+  if (IsOutdoorTyp(typ) || (!en12831 && (typ == bcPG || typ == bcSZG))) return "Te=" + degrees(row.GetTeH());
+  if (IsGroundTyp(typ)) return "Tg=" + degrees(row.GetTeH());
+  if (component->HasReductionFactor()) return "BU= " + stored + " " + calculated(degrees(row.GetTeH()));
+  if (component->HasGivenTe()) return "T=" + stored + LoadStr(kStrDegreesCelsius);
+  const int32_t heatOff = row.GetHeatOffType();
+  if (!stored.empty() && (heatOff == 1 || heatOff == 2) && !IsNoValueFloat(row.GetTeHho()))
+    return stored + " " + calculated("(" + degrees(row.GetTeHho()) + ")");
+  return stored;
+}
+
 const TBitmap* BCOtherSideGlyph(TDM_DatRoom& module, const TDatBCItem_InRoom& row) {
   const TDatBCItem* component = row.Component();
   const std::string text = AnsiUpperCase(TrimStr(row.GetD_ForTeH()));
@@ -228,6 +254,11 @@ void InstallBCItemCellHandlers(TDM_DatRoom& module) {
         if (row && !ZApplies(*row)) style = kNotApplicableCellStyle;
       };
   if (TCustomQKField* other = record.FindField("PF_BCForTe")) {
+    other->OnGetText = [m](TCustomQKField&, std::string& text, bool displayText, bool& useDefaultProc) {
+      const TDatBCItem_InRoom* row = Row(*m);
+      useDefaultProc = !displayText || !row;
+      if (!useDefaultProc) text = BCOtherSideDisplayText(*row);
+    };
     other->SetDisplayStyle(dsCaptionGlyph);
     other->OnGetGlyph = [m](TCustomQKField&, bool, const TBitmap*& glyph, int64_t& id, bool&) {
       const TDatBCItem_InRoom* row = Row(*m);

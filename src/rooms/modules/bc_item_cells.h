@@ -46,6 +46,14 @@ void PutRowShading(const TDatBCItem_InRoom& row, const TDatZac& zac);
 // The Z text of a computed shading factor: ">" Z "<".
 std::string ComputedZText(const std::string& z);
 
+// The display text of Row's other side: "Te=" and the temperature for the
+// outdoor types (and under PN-B-03406 the floor and the wall on the ground),
+// "Tg=" for the ground types, "T=" and the given temperature, "BU= " with
+// the factor and the resulting temperature in the calculated colour, else
+// the room's symbol, towards a space with reduced heating with the reduced
+// temperature in parentheses; each temperature followed by "°C".
+std::string BCOtherSideDisplayText(const TDatBCItem_InRoom& row);
+
 // The glyph of Row's Z cell: 14 with shading data, 15 otherwise, none for
 // an empty cell or a component without shading.
 const TBitmap* BCZGlyph(const TDatBCItem_InRoom& row);

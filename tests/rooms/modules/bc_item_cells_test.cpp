@@ -14,10 +14,13 @@
 #include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
 #include "core/objects/properties.h"
+#include "core/text/string_table.h"
+#include "core/text/value_text.h"
 #include "core/values/no_value.h"
 #include "project/floors/dat_floor.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/tables/db_tab_data.h"
 #include "rooms/modules/bc_item_table.h"
@@ -243,6 +246,34 @@ TEST_F(BCItemCellsTest, TheGlyphsOfZAndOfTheOtherSide) {
   Edit(*inner);
   inner->SetD_ForTeH("T=5");
   EXPECT_EQ(Field("PF_BCForTe").GetGlyph(), temperature);
+}
+
+TEST_F(BCItemCellsTest, TheOtherSideShowsItsTemperature) {
+  const std::string degrees = LoadStr(1469);
+  const auto shown = [&degrees](double t) { return FloatValueToStr(0, 1, t) + degrees; };
+  const std::string calculated = "!G" + std::to_string(RecordsGlobals().ValueStyles.CalculatedValueBack) + "\xA4";
+  // Te −20 °C outside, Ti 20 °C; a factor b gives Ti − b·(Ti − Te).
+  const double te = -20, ti = 20, b = 0.8;
+  EXPECT_EQ(BCOtherSideDisplayText(*wall), "Te=" + shown(te));
+  const struct {
+    const char* Text;
+    std::string Shown;
+  } cases[] = {
+      {"T=5", "T=5" + degrees},
+      {"BU=0.8", "BU= 0.8 " + calculated + shown(ti - b * (ti - te)) + "!g"},
+      {"P2", "P2"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    inner->SetD_ForTeH(c.Text);
+    Edited();
+    EXPECT_EQ(BCOtherSideDisplayText(*inner), c.Shown);
+  }
+  // The table shows it; the edit text stays the typed one.
+  inner->SetD_ForTeH("T=5");
+  Edit(*inner);
+  EXPECT_EQ(Field("PF_BCForTe").GetDisplayText(), "T=5" + degrees);
 }
 
 TEST_F(BCItemCellsTest, TheOtherSidesHelpOffersRoomsThenUnheatedSpaces) {
