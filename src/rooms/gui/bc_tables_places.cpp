@@ -2,12 +2,22 @@
 
 #include <QPointer>
 
+#include <QApplication>
+
+#include "records/binding/field.h"
+#include "records/binding/record.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
 #include "rooms/gui/room_window_places.h"
+#include "rooms/gui/select_room_dialog.h"
+#include "rooms/gui/select_z_dialog.h"
+#include "rooms/modules/bc_item_cells.h"
 #include "rooms/modules/bc_item_table.h"
+#include "rooms/modules/bc_wt_errors_table.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/thermal_bridge_table.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
 
 namespace hqz {
 namespace {
@@ -33,6 +43,31 @@ bool Focus(TTab* grid, int32_t row, int32_t fieldId) {
   return true;
 }
 
+QWidget* DialogParent() { return componentGrid ? componentGrid.data() : QApplication::activeWindow(); }
+
+// The pull-down of Z: the shading dialog over a copy of the row's shading
+// object; on OK the copy goes back into the row and the cell takes ">" Z "<".
+// The help of the other side: the flat list of rooms and unheated spaces.
+void InstallDialogs(TDM_DatRoom& module) {
+  TQKDBRecord& record = module.Records().R_BCItem();
+  TDM_DatRoom* m = &module;
+  if (TCustomQKField* z = record.FindField("PF_BCZ"))
+    z->OnPullDown = [m](TCustomQKField&, const TQKFieldSetTextCallback& onSetText, const std::string&, int32_t,
+                        int32_t, int32_t, int32_t) {
+      const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(m->CurrentBCItem());
+      TDatZac* shading = row ? RowShading(*row) : nullptr;
+      std::string forZ;
+      if (shading && SelectZ(DialogParent(), *shading, forZ) && onSetText) onSetText(nullptr, forZ, "");
+    };
+  if (TCustomQKField* other = record.FindField("PF_BCForTe"))
+    other->OnHelp = [m](TCustomQKField&, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
+      const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(m->CurrentBCItem());
+      if (!row || row->OtherSideByType()) return;
+      std::string chosen;
+      if (SelectRoomOrSpace(DialogParent(), *m, text, chosen) && onSetText) onSetText(nullptr, chosen, "");
+    };
+}
+
 }  // namespace
 
 void InstallBCTablePlaces() {
@@ -41,6 +76,7 @@ void InstallBCTablePlaces() {
     TDM_DatRoom* module = DM_DatRoom();
     if (!module) return nullptr;
     componentGrid = MakeGrid(parent, "T_BCItem", BCItemTable(*module));
+    InstallDialogs(*module);
     return componentGrid;
   };
   places.MakeThermalBridgeTable = [](QWidget* parent) -> QWidget* {
@@ -48,6 +84,14 @@ void InstallBCTablePlaces() {
     if (!module) return nullptr;
     bridgeGrid = MakeGrid(parent, "T_ThermalBridge", ThermalBridgeTable(*module));
     return bridgeGrid;
+  };
+  places.MakeBCWTErrorsTable = [](QWidget* parent, TDatRoom&,
+                                   const std::vector<TDatBCWTError*>& failures) -> QWidget* {
+    TDM_DatRoom* module = DM_DatRoom();
+    if (!module) return nullptr;
+    auto* grid = new TTab(parent);
+    grid->SetTabData(&BCWTErrorsTable(*module, failures));
+    return grid;
   };
   places.MoveBCRows = [](int step) {
     if (componentGrid) componentGrid->MoveRows(step);

@@ -19,7 +19,7 @@
 namespace hqz {
 namespace {
 
-// Until the table over TD_BCWTErrors exists: the failing components by
+// Without the table over TD_BCWTErrors (no rooms module): the failing components by
 // symbol and description.
 QWidget* PlainFailureList(QWidget* parent, const std::vector<TDatBCWTError*>& failures) {
   auto* table = new QTableWidget(static_cast<int>(failures.size()), 2, parent);
@@ -63,7 +63,7 @@ TF_DatRoomBCWTErrors::TF_DatRoomBCWTErrors(QWidget* parent, TDatRoom& room, cons
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Tab1, 1);
   layout->addLayout(buttons);
-  resize(640, 360);
+  resize(900, 360);
 }
 
 void TF_DatRoomBCWTErrors::BT_WTClick() {

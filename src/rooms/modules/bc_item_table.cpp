@@ -22,9 +22,11 @@
 #include "records/tables/db_tab_data.h"
 #include "records/tables/tab_commands.h"
 #include "records/tables/tab_paint.h"
+#include "rooms/modules/bc_item_cells.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/placed/shading.h"
 #include "rooms/room/dat_room.h"
 
 namespace hqz {
@@ -132,6 +134,36 @@ void DrawSymbolCell(TDM_DatRoom& module, TDBTabData& table, TCanvas& canvas, int
   canvas.Brush.Style = TBrushStyle::bsSolid;
 }
 
+// Whether the absolute column Col of the table shows the field Name.
+bool IsColumnOf(TDBTabData& table, int32_t col, const char* name) {
+  TCustomQKDBRecord* record = table.GetQKDBRecord();
+  const int32_t visible = table.AbsoluteToVisible(col);
+  return record && visible >= 0 && visible < record->VisibleFieldCount() &&
+         record->VisibleField(visible)->Name() == name;
+}
+
+// A copy of the row's shading object for a copied Z cell (the caller owns it).
+void GetZObject(TDM_DatRoom& module, TDBTabData& table, int32_t row, int32_t col, TStreamableObject*& object) {
+  object = nullptr;
+  TDatRoom* room = EditedRoom(module);
+  const TDatBCItem_InRoom* entry = room ? EntryAt(*room, row) : nullptr;
+  const TDatZac* shading = entry && IsColumnOf(table, col, "PF_BCZ") ? RowShading(*entry) : nullptr;
+  if (!shading) return;
+  std::unique_ptr<TStreamableObject> copy;
+  shading->GetCopy(copy);
+  object = copy.release();
+}
+
+// A pasted Z cell's shading object into the row, then the row's formulas anew.
+void PutZObject(TDM_DatRoom& module, TDBTabData& table, int32_t row, int32_t col, const TStreamableObject* object) {
+  TDatRoom* room = EditedRoom(module);
+  TDatBCItem_InRoom* entry = room ? EntryAt(*room, row) : nullptr;
+  const auto* zac = dynamic_cast<const TDatZac*>(object);
+  if (!entry || !zac || !IsColumnOf(table, col, "PF_BCZ")) return;
+  PutRowShading(*entry, *zac);
+  if (TDatBCItem* component = entry->Component()) component->RecalculateFormulas();
+}
+
 // The text after a "T=" or "BU=" mark; Mark tells which (0 none).
 int MarkOf(const std::string& upper, std::string& rest) {
   if (upper.starts_with("T=")) {
@@ -170,7 +202,7 @@ constexpr TColumnWidth kColumnWidths[] = {
     {"PF_BCL_F", 7},
     {"PF_BCH", 6},
     {"PF_BCNo", 3},
-    {"PF_BCZ", 5},
+    {"PF_BCZ", 8},
     {"PF_BCAlfa", 4},
     {"PF_BCL_FAdd", 6},
     {"PF_BCHAdd", 6},
@@ -324,6 +356,7 @@ void InstallBCItemChecks(TDM_DatRoom& module) {
       result = row ? CheckBCNetArea(*row) : 0;
     };
   }
+  InstallBCItemCellHandlers(module);
   // PF_BCTe takes any text in its own check; the other side's check validates it.
   if (TCustomQKField* te = record.FindField("PF_BCTe"))
     te->OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t& result, bool& useDefaultProc) {
@@ -352,6 +385,12 @@ TDBTabData& BCItemTable(TDM_DatRoom& module) {
   t->OnDelRow = [m](TCustomTabData&, int32_t row, bool& isOk) { DeleteRow(*m, row, isOk); };
   t->OnMoveRows = [m](TCustomTabData&, int32_t sRow, int32_t count, int32_t dRow, bool& canMove) {
     MoveRows(*m, sRow, count, dRow, canMove);
+  };
+  t->OnGetObject = [m, t](TCustomTabData&, int32_t row, int32_t col, TStreamableObject*& object) {
+    GetZObject(*m, *t, row, col, object);
+  };
+  t->OnPutObject = [m, t](TCustomTabData&, int32_t row, int32_t col, TStreamableObject*& object) {
+    PutZObject(*m, *t, row, col, object);
   };
   auto mark = std::make_shared<TMultiCellMark>();
   t->OnMultiCell = [m, mark](TCustomTabData&, uint8_t event) { MultiCell(*m, *mark, event); };

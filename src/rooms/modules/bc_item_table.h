@@ -6,7 +6,8 @@
 // each then recalculates the room. A paste, clear, fill or replace over
 // several cells keeps the module busy while it runs and recalculates once at
 // its end; the busy mark goes on every way out. The symbol column is drawn
-// indented by the row's insert level.
+// indented by the row's insert level. A copied Z cell carries a copy of the
+// row's shading object, which its paste puts into the target row.
 //
 // The module owns the table (a component named TD_BCItem, made on first use);
 // the component rows' text checks that the table needs are installed on the
@@ -39,8 +40,9 @@ void SetMissingColumnWidths(TQKDBRecord& record, std::span<const TColumnWidth> w
 // The module's component table, made and wired on first use.
 TDBTabData& BCItemTable(TDM_DatRoom& module);
 
-// The rows' text checks on the fields of R_BCItem (PF_BCForTe, PF_BCTe) and
-// the ΔUtb lists their pull-downs take by the row's type;
+// The rows' text checks on the fields of R_BCItem (PF_BCForTe, PF_BCTe,
+// PF_BCFC and those of bc_item_cells.h) and the ΔUtb lists their pull-downs
+// take by the row's type;
 // BCItemTable installs them, a caller without the table may as well.
 void InstallBCItemChecks(TDM_DatRoom& module);
 

@@ -415,9 +415,11 @@ const std::vector<TDatBC_Data*>& TDatBC_Data::Inserted() const {
   return *inserted_;
 }
 
-bool TDatBC_Data::CanInsertInto(const TDatBC_Data* host) const {
+bool TDatBC_Data::CanInsertInto(const TDatBC_Data* host) const { return CanInsertTypInto(GetTyp(), host); }
+
+bool CanInsertTypInto(int32_t t, const TDatBC_Data* host) {
   if (!host) return true;
-  const int32_t t = GetTyp(), a = host->GetTyp();
+  const int32_t a = host->GetTyp();
   if (IsNoValueInt(t) || IsNoValueInt(a)) return true;
   if (a == bcSZG && !In(t, {bcDZ, bcOKZ, bcSZG})) return false;
   if (In(a, {bcSTRZ, bcSTDNW, bcSTDW}) && In(t, {bcOKZ, bcDACH, bcSTRZ, bcSTDNW, bcSTDW})) return true;

@@ -24,7 +24,11 @@
 namespace hqz {
 
 class TCatBCItem;
+class TDatBC_Data;
 class TDatZac;
+
+// Whether a component of type Typ may be built into Host (any may into none).
+bool CanInsertTypInto(int32_t typ, const TDatBC_Data* host);
 
 // Aligned to a cache line: what a binding reads and writes, from the type
 // that ends the base to the kept link's answer, then lies in one line (the

@@ -42,6 +42,10 @@ void TDatRoom::Publish(TPropertyTable& t) {
   t.Float("QhgOldPerm3", &R::GetQhgOldPerm3);
   t.Float("P", &R::GetP);
   t.Float("A", &R::GetA);
+  // The area and perimeter the ground components use: P and A are worked
+  // out on every read, so the last used ones are these.
+  t.Float("CalculatedP", &R::RoomCalculatedP);
+  t.Float("CalculatedA", &R::RoomCalculatedA);
   t.Float("PReal", &R::GetPReal);
   t.Float("AReal", &R::GetAReal);
   t.Float("ZG", &R::GetZG);

@@ -44,14 +44,6 @@ class TCalcBuilding : public TCalcProjectTest {
     WithCommonData = true;
     WithBuildingTree = true;
   }
-  void AddCatalogueComponent(const std::string& symbol, int32_t typ) {
-    auto item = std::make_unique<TCatBCStandardItem>();
-    item->SetSymbol(symbol);
-    item->SetTyp(typ);
-    item->ForU.SetText("1.3");
-    item->ForD.SetText("0.5");
-    components->CatStandard().InsertItem(std::move(item));
-  }
   // Building → zone → group → floor → three rooms (one unheated), each room
   // with its walls; every input carries its text, which is what the file
   // keeps. The heated rooms are of the type "Pokój" (minimum air change

@@ -16,6 +16,7 @@
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -160,6 +161,15 @@ class TCalcProjectTest : public TMessageTest {
     rooms->CatAll().InsertItem(std::move(part));
     rooms->SyncTree();
     return added;
+  }
+  // A standard component of the catalogue: U 1.3 W/(m2 K), 0.5 m thick.
+  void AddCatalogueComponent(const std::string& symbol, int32_t typ) {
+    auto item = std::make_unique<TCatBCStandardItem>();
+    item->SetSymbol(symbol);
+    item->SetTyp(typ);
+    item->ForU.SetText("1.3");
+    item->ForD.SetText("0.5");
+    components->CatStandard().InsertItem(std::move(item));
   }
   // A room of Area m² and Height m at Ti °C (heating type 1: heated, 8:
   // unheated), without components.

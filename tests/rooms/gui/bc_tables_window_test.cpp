@@ -31,12 +31,7 @@ class BCTablesWindow : public TRoomWindowsTest {
     TRoomWindowsTest::SetUp();
     SetNorm(kQNormEN12831);
     InstallBCTablePlaces();
-    auto item = std::make_unique<TCatBCStandardItem>();
-    item->SetSymbol("SZ1");
-    item->SetTyp(15);
-    item->ForU.SetText("1.3");
-    item->ForD.SetText("0.5");
-    components->CatStandard().InsertItem(std::move(item));
+    AddCatalogueComponent("SZ1", 15);
     common->Te = -20;
     room = &AddRoom("1.01", 20, 12, 3);
     wall = &AddWall(*room, 4);

@@ -5,7 +5,9 @@
 // forms of the program and the rooms' windows started.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "catalog/gui/dialogs/cat_windows_qt.h"
@@ -50,6 +52,19 @@ class TRoomWindowsTest : public TCalcProjectTest {
   void SetNorm(int32_t norm) {
     DM_CatBC()->PF_QNorm->SetAsInteger(norm);
     ++CoreGlobals().DataVersion;
+  }
+
+  // While the next modal dialog of class D runs: Act on it.
+  template <class D>
+  static void WhileOpen(std::function<void(D&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        ADD_FAILURE() << "no dialog";
+        return;
+      }
+      act(*dialog);
+    });
   }
 
   static void Shoot(QWidget& window, const std::string& name) {

@@ -33,16 +33,7 @@ class SelectZDialog : public TRoomWindowsTest {
     zac.Component = &component;
   }
   // While the next modal dialog runs: Act on it.
-  static void WhileOpen(std::function<void(D&)> act) {
-    QTimer::singleShot(0, [act] {
-      auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-      if (!dialog) {
-        ADD_FAILURE() << "no dialog";
-        return;
-      }
-      act(*dialog);
-    });
-  }
+  static void WhileOpen(std::function<void(D&)> act) { TRoomWindowsTest::WhileOpen<D>(std::move(act)); }
   static std::string Dotted(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;

@@ -20,39 +20,22 @@
 #include "records/tables/tab_commands.h"
 #include "rooms/modules/thermal_bridge_table.h"
 #include "rooms/room/room_bridges.h"
-#include "rooms/room/room_module_fixture.h"
+#include "rooms/modules/bc_rows_fixture.h"
 
 namespace hqz::test {
 namespace {
 
 inline constexpr uint32_t kError = kLevelCodeError, kWarning = kLevelCodeWarning;
 
-class BCItemTableTest : public TRoomModuleTest {
+class BCItemTableTest : public TBCRowsTest {
  protected:
   void SetUp() override {
-    TRoomModuleTest::SetUp();
-    AddPart(std::make_unique<TDatFloor>(), "K1", 0);
-    room = &AddRoom("P1", 20, 20, 1);
-    other = &AddRoom("P2", 12, 20, 1);
-    wall = &AddWall(*room, 4);
+    TBCRowsTest::SetUp();
     inner = &AddWall(*room, 3, other);
     module->Records().R_Data().LinkObject(room);
     module->Records().R_BCItem().LinkObject(wall);
   }
-  void TearDown() override {
-    module->Records().R_BCItem().LinkObject(nullptr);
-    module->Records().R_Data().LinkObject(nullptr);
-    TRoomModuleTest::TearDown();
-  }
-  TCustomQKField& Field(const char* name) const { return *module->Records().Field(name); }
   TPropertyFloatField& Te() const { return static_cast<TPropertyFloatField&>(Field("PF_BCTe")); }
-  // The visible column of a field of the table's record.
-  static int32_t ColumnOf(TDBTabData& table, const char* name) {
-    TCustomQKDBRecord& record = *table.GetQKDBRecord();
-    for (int32_t col = 0; col < record.VisibleFieldCount(); ++col)
-      if (record.VisibleField(col)->Name() == name) return col;
-    return -1;
-  }
   TDatThermalBridge& AddBridge(int32_t presetTyp) {
     auto bridge = std::make_unique<TDatThermalBridge>();
     if (presetTyp >= 0) bridge->SetPresetTyp(presetTyp);
@@ -62,9 +45,6 @@ class BCItemTableTest : public TRoomModuleTest {
     return added;
   }
 
-  TDatRoom* room = nullptr;
-  TDatRoom* other = nullptr;
-  TDatBCItem_InRoom* wall = nullptr;
   // Towards P2 at first.
   TDatBCItem_InRoom* inner = nullptr;
 };

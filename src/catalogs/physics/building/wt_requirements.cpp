@@ -228,6 +228,21 @@ TWTCheckResult CheckComponentInRoom(const TWTRequirements& requirements, TCatBCI
 
 // ---- TDatBCWTError ----
 
+void TDatBCWTError::Publish(TPropertyTable& t) {
+  using E = TDatBCWTError;
+  t.Add(ReadOnlyFieldProp<&E::A>("A", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::TeH>("TeH", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::TiH>("TiH", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::ContextBCTyp>("ContextBCTyp", TPropKind::Integer));
+  t.Float("dTiH", &E::GetdTiH);
+  t.String("ContextBCTypDescription", &E::GetContextBCTypDescription);
+  t.String("TiRangeStr", &E::GetTiRangeStr);
+  t.Float("Umax", &E::GetUmax);
+  t.String("BCDisplaySymbol", &E::GetBCDisplaySymbol);
+  t.String("BCDescription", &E::GetBCDescription);
+  t.Float("BCU", &E::GetBCU);
+}
+
 TDatBCWTError::TDatBCWTError() {
   RoomNames.SetSorted(true);
   RoomNames.SetDuplicates(TDuplicates::dupIgnore);

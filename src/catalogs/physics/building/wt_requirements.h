@@ -118,6 +118,9 @@ TWTCheckResult CheckComponentInRoom(const TWTRequirements& requirements, TCatBCI
 class TDatBCWTError : public TDatOrResObject {
   HQZ_CLASS(TDatBCWTError)
  public:
+  // A, TeH, TiH, dTiH, ContextBCTyp, ContextBCTypDescription, TiRangeStr,
+  // Umax and the component's BCDisplaySymbol, BCDescription and BCU, read-only.
+  static void Publish(TPropertyTable& t);
   TDatBCWTError();
   TCatBCItem* Component = nullptr;                 // not owned
   const TBCWTRequirements* Requirement = nullptr;  // not owned
