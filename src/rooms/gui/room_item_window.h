@@ -77,6 +77,11 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   bool FocusField(const TCustomQKField& field);
   // The bridge panel's height as the splitter gives it.
   int TBHeight() const;
+  // Every grid of the editor ends its cell edit; whether one of them was
+  // edited since the last asking (the rooms module asks both before it
+  // takes the editor's data).
+  void EndTableEdits();
+  bool TakeTablesModified();
 
  protected:
   void showEvent(QShowEvent* event) override;

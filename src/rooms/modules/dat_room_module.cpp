@@ -141,7 +141,10 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   roomTables_ = BuildRoomTables(
       *this, *records_, [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
   // Every link of the room record, fast or not, takes the records that follow it along.
-  records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) { LinkRoomRecords(CurrentRoom()); };
+  records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) {
+    LinkRoomRecords(CurrentRoom());
+    RefreshRoomView();
+  };
   catAll_->OnGetDataFromControls = [this](TCustomCat&, TCatItem* item, bool showErrMsg, bool validate, bool& modified,
                                           bool& result) {
     result = CatAllGetDataFromControls(item, validate ? 1 : 0, showErrMsg, modified);
@@ -638,7 +641,9 @@ void TDM_DatRoom::RefreshRoomView() {
   for (const char* name : {"PF_QTho", "PF_QTQVFh", "PF_Fh"}) show(name, shares && field("PF_QT")->GetVisible());
   if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data().SetVisible(room->GetSelectRad());
   show("PF_SelectRadVisibility", room->GetSelectRad());
-  show("PFL_OtherRoomsDatDivideTo", !room->IncomingShares().empty());
+  const bool received = !room->IncomingShares().empty();
+  show("PFL_OtherRoomsDatDivideTo", received);
+  r.R_OtherRoomsDivideTo().SetVisible(received);
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   show("PF_QTl", global && global->UseDetailedThermalBridges());
   bool groundFloor = false;

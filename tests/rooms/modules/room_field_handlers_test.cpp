@@ -26,10 +26,12 @@
 #include "project/groups/room_group.h"
 #include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
+#include "records/binding/field_fakes.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_float.h"
 #include "records/lookups/lookup.h"
+#include "records/tables/db_tab_data.h"
 #include "records/lookups/lookup_item.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/room_air_items.h"
@@ -378,12 +380,33 @@ TEST_F(RoomFieldHandlers, TheViewFollowsTheRoom) {
     EXPECT_EQ(Field("PFL_R_DivideTo").GetVisible(), c.Shares) << c.Room->GetSymbol();
     EXPECT_EQ(module->Records().R_DivideTo().GetVisible(), c.Shares) << c.Room->GetSymbol();
     EXPECT_EQ(Field("PFL_OtherRoomsDatDivideTo").GetVisible(), c.Received) << c.Room->GetSymbol();
+    EXPECT_EQ(module->Records().R_OtherRoomsDivideTo().GetVisible(), c.Received) << c.Room->GetSymbol();
   }
+  // Linking a room alone shows its view.
+  Edit(receiving);
+  EXPECT_TRUE(Field("PFL_R_DivideTo").GetVisible());
+  EXPECT_TRUE(module->Records().R_OtherRoomsDivideTo().GetVisible());
+  EXPECT_TRUE(module->RoomTables().OtherRoomsDivideTo->GetVisible());
   unheated.SetD_HeatingType(kNoHeating);
   Edit(unheated);
+  EXPECT_FALSE(module->Records().R_OtherRoomsDivideTo().GetVisible());
+  EXPECT_FALSE(module->RoomTables().DivideTo->GetVisible());
   module->RefreshRoomView();
   EXPECT_FALSE(Field("PF_CoolingType").GetVisible());
   EXPECT_FALSE(Field("PF_HeatImpairment").GetVisible());
+}
+
+// Choosing where the room lies shows its shading factor anew.
+TEST_F(RoomFieldHandlers, TheLocationRefreshesTheShadingFactor) {
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  Edit(room);
+  TRecordingControl z;
+  TCustomQKField& factor = Field("PF_Z");
+  factor.AddControl(&z);
+  const int before = z.Shows;
+  Field("PF_ZType").SetAsInteger(1);
+  EXPECT_GT(z.Shows, before);
+  factor.RemoveControl(&z);
 }
 
 // The tree hint of a room adds its temperature and load lines.

@@ -83,6 +83,7 @@ TEST_F(RoomTables, TheReceivedSharesAreListedOnly) {
   EXPECT_EQ(table.GetRowObject(0), &ref);
   EXPECT_FALSE(table.InsertRow(0));
   EXPECT_FALSE(table.DeleteRow(0));
+  EXPECT_TRUE(table.GetReadOnly());
 }
 
 // The emitter rows come with the emitter module; each new entry's item
