@@ -411,7 +411,15 @@ void TDM_DatRoom::ClearAll() {
 }
 
 void TDM_DatRoom::DetachTables() {
-  // The room window's tables keep no undo lists; the tables come with the windows.
+  // The steps of the undo and redo lists refer to rows of the project that goes.
+  std::vector<TCustomTabData*> tables{roomTables_.DivideTo, roomTables_.VVent, radInRoom_};
+  for (const char* name : {"TD_BCItem", "TD_ThermalBridge"})
+    tables.push_back(dynamic_cast<TCustomTabData*>(FindComponent(name)));
+  for (TCustomTabData* table : tables)
+    if (table) {
+      table->SetUndoList(nullptr);
+      table->SetRedoList(nullptr);
+    }
 }
 
 bool TDM_DatRoom::CheckRoomTypes() { return roomTypes_->CheckData(); }

@@ -272,11 +272,6 @@ TEST_F(RoomItemWindow, TheRowActionsMoveTheComponentRowsTheTableAllows) {
   EXPECT_EQ(moved, (std::vector<int>{1, -1}));
 }
 
-}  // namespace
-}  // namespace hqz::test
-
-namespace hqz::test {
-namespace {
 
 // The editor with the program's grids in its places.
 class RoomItemWindowTables : public RoomItemWindow {

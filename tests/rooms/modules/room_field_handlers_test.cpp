@@ -361,6 +361,16 @@ TEST_F(RoomFieldHandlers, NotifyGroupInvalidatesTheGroupsVentilation) {
   Edit(room);
   module->NotifyGroup();
   EXPECT_TRUE(system->NeedsCalc());
+  // The group's window shows its sums anew.
+  TDM_DatRoomGroup groups;
+  groups.LinkGroup(&group);
+  TRecordingControl sums;
+  TCustomQKField& load = *groups.Field("PF_QHL");
+  load.AddControl(&sums);
+  module->NotifyGroup();
+  EXPECT_GT(sums.Shows, 0);
+  load.RemoveControl(&sums);
+  groups.LinkGroup(nullptr);
 }
 
 // The window shows the load shares of a heated room only, the shares
