@@ -412,14 +412,10 @@ void TDM_DatRoom::ClearAll() {
 
 void TDM_DatRoom::DetachTables() {
   // The steps of the undo and redo lists refer to rows of the project that goes.
-  std::vector<TCustomTabData*> tables{roomTables_.DivideTo, roomTables_.VVent, radInRoom_};
-  for (const char* name : {"TD_BCItem", "TD_ThermalBridge"})
-    tables.push_back(dynamic_cast<TCustomTabData*>(FindComponent(name)));
-  for (TCustomTabData* table : tables)
-    if (table) {
-      table->SetUndoList(nullptr);
-      table->SetRedoList(nullptr);
-    }
+  for (TCustomTabData* table : RoomEditorTables()) {
+    table->SetUndoList(nullptr);
+    table->SetRedoList(nullptr);
+  }
 }
 
 bool TDM_DatRoom::CheckRoomTypes() { return roomTypes_->CheckData(); }
@@ -697,32 +693,46 @@ bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode
   const auto accepted = [&] {
     return r.R_Data().AllControlsAccept(showErrMsg) && r.R_VBalance().AllControlsAccept(showErrMsg);
   };
-  const TRoomTables& t = roomTables_;
-  const auto endTableEdits = [&] {
-    for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
-      if (table) table->PostEdit();
-    if (EndTableEdits) EndTableEdits();
-  };
   if (validateMode == 2) {
-    endTableEdits();
+    EndRoomTableEdits(false);
     return accepted();
   }
   if (validateMode == 1 && !accepted()) return false;
-  endTableEdits();
+  EndRoomTableEdits(false);
   bool changed = false;
   for (TQKDBRecord* record : {&r.R_Data(), &r.R_VBalance()}) {
     const std::string before = InputText(*record);
     record->PostControlInputs();
     changed = changed || InputText(*record) != before;
   }
-  for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
-    if (table && table->Modified) {
+  for (TCustomTabData* table : RoomEditorTables())
+    if (table->Modified) {
       table->Modified = false;
       changed = true;
     }
   if (TablesModified) changed = TablesModified() || changed;
   modified = modified || changed;
   return true;
+}
+
+std::vector<TCustomTabData*> TDM_DatRoom::RoomEditorTables() const {
+  std::vector<TCustomTabData*> tables;
+  for (TCustomTabData* table : {static_cast<TCustomTabData*>(roomTables_.DivideTo),
+                                static_cast<TCustomTabData*>(roomTables_.OtherRoomsDivideTo),
+                                static_cast<TCustomTabData*>(roomTables_.VVent), static_cast<TCustomTabData*>(radInRoom_)})
+    if (table) tables.push_back(table);
+  // The component and bridge tables are made when first asked for.
+  for (const char* name : {"TD_BCItem", "TD_ThermalBridge"})
+    if (auto* table = dynamic_cast<TCustomTabData*>(FindComponent(name))) tables.push_back(table);
+  return tables;
+}
+
+void TDM_DatRoom::EndRoomTableEdits(bool close) {
+  const std::vector<TCustomTabData*> tables = RoomEditorTables();
+  for (TCustomTabData* table : tables) table->PostEdit();
+  if (EndTableEdits) EndTableEdits();
+  if (close)
+    for (TCustomTabData* table : tables) table->EndEditInViews(false);
 }
 
 TDBTabData* TDM_DatRoom::TD_RadInRoom() {

@@ -37,6 +37,7 @@ class TCat;
 class IRoomFloor;
 class TCatTypesLookUp;
 class TCustomQKField;
+class TCustomTabData;
 class TDatBCItem;
 class TDatRoom;
 class TErrorItem;
@@ -276,6 +277,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The catalogue's request for the controls' input of Item in a validate
   // mode (0 take, 1 take after acceptance, 2 only whether accepted).
   bool CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified);
+  // The tables of the room editor that exist (the module's and the emitter
+  // module's TD_RadInRoom).
+  std::vector<TCustomTabData*> RoomEditorTables() const;
+  // Every table and the window's grids take their open cell edits; with
+  // Close an edit the table refused is dropped too.
+  void EndRoomTableEdits(bool close);
   // The room records' linked objects saved and restored (in pairs).
   void PushRoomLinks();
   void PopRoomLinks();

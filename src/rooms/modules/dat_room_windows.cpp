@@ -60,9 +60,12 @@ void TDM_DatRoom::SetUpCatAllDialog() {
 
   // A room links the room record; a floor goes to the floors module.
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
+    // An open cell edit belongs to the room shown so far, not to the next.
+    EndRoomTableEdits(true);
     if (auto* room = dynamic_cast<TDatRoom*>(item)) {
       records_->R_Data().LinkObject(room);
       records_->R_VBalance().LinkObject(room->GetRoomVentSystem());
+      RecalcCurrentRoom();
       return;
     }
     records_->R_Data().LinkObject(nullptr);

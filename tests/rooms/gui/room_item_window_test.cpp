@@ -469,6 +469,29 @@ TEST_F(RoomItemWindowTables, TakingTheDataEndsTheGridsEditsAndCountsTheirChanges
   EXPECT_FALSE(rooms->TablesModified);
 }
 
+// Choosing another room takes an open cell edit into the room shown so far,
+// then shows the chosen room recalculated.
+TEST_F(RoomItemWindowTables, ChoosingAnotherRoomEndsTheEditOfTheRoomShownSoFar) {
+  auto window = OpenOn(W::kTabBasic);
+  TTab& grid = *Grid(*window, "T_DivideTo");
+  grid.setFocus();
+  grid.SetCell(0, Column(grid, "PF_Share"));
+  grid.EnterCurrentCell();
+  QApplication::processEvents();
+  ASSERT_NE(grid.EditorWidget(), nullptr);
+  QTest::keyClicks(grid.EditorWidget(), "30");
+  std::vector<TDatRoom*> recalculated;
+  rooms->OnRoomRecalculated = [&recalculated](TDM_DatRoom&, TDatRoom& r) { recalculated.push_back(&r); };
+  const int32_t rowsOfOther = receiving->Shares().Count();
+  rooms->CatAll().ItemSelChange(receiving, false);
+  EXPECT_EQ(grid.EditorWidget(), nullptr);
+  EXPECT_EQ(share->GetD_ForShare(), "30");
+  EXPECT_EQ(receiving->Shares().Count(), rowsOfOther);
+  EXPECT_EQ(rooms->CurrentRoom(), receiving);
+  // The share taken recalculates its room first.
+  EXPECT_EQ(recalculated, (std::vector<TDatRoom*>{room, receiving}));
+}
+
 // A diagnostic of a share, an air stream or an emitter shows its page and
 // puts the cursor on its cell.
 TEST_F(RoomItemWindowTables, ADiagnosticJumpsToItsGridsPageAndCell) {
