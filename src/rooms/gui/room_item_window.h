@@ -2,7 +2,10 @@
 // The room editor ("Dane o pomieszczeniu"): the tab set over the notebook
 // of five pages (basic data, components with the thermal-bridge panel
 // below a splitter, ventilation, emitters, certificate lighting), the
-// diagnostics panel and the buttons of the WT2008 check. The stored tab and
+// diagnostics panel and the buttons of the WT2008 check. The basic page
+// ends with the load shares and the shares received, the ventilation page
+// with the air streams, the emitter page holds the emitters (grids of the
+// rooms module's tables, RoomWindowPlaces().MakeRoomTable). The stored tab and
 // the bridge panel's height live in store 1 under the window's name.
 #include <QPointer>
 #include <cstdint>

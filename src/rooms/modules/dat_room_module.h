@@ -289,14 +289,14 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The tree hint of a part: symbol in bold and description, for a room
   // also the temperature and heat-load columns, one per line.
   std::string TreeHint(const TCatItem& item) const;
-  // The tables of the room window's other modules end their cell edits,
-  // and whether one of them was changed (the module's own tables it asks
-  // itself).
+  // The open room window's grids end their cell edits, and whether one of
+  // them was edited since the last asking (the module's own tables it asks
+  // itself); none while no room window is open.
   std::function<void()> EndTableEdits;
   std::function<bool()> TablesModified;
   // The room-certificate record linked to a room's certificate object
-  // (none unlinks), and its links pushed (true) or popped; none until
-  // certificate objects of rooms exist.
+  // (none unlinks), and its links pushed (true) or popped; the program
+  // fills them once the certificate records exist.
   std::function<void(TDatRoom* room)> RoomCertificateLink;
   std::function<void(bool push)> RoomCertificateLinks;
   // The room window's tables of load shares, received shares and air
