@@ -360,8 +360,12 @@ void TF_DatRoomItemWithECerNew::PlaceBridgePanel() {
   cxTBSplitter->setSizes({tbHeight_, std::max(1, cxTBSplitter->height() - tbHeight_ - cxTBSplitter->handleWidth())});
 }
 
-bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+void TF_DatRoomItemWithECerNew::FillPages() {
   for (int32_t page = 0; page < kTabCount; ++page) EnsurePage(page);
+}
+
+bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+  FillPages();
   for (QWidget* control : findChildren<QWidget*>()) {
     const auto* bound = dynamic_cast<const TFieldControlBase*>(control);
     if (bound && bound->BoundField() == &field && bound->ControlKind() == fckInput) return TrySetFocus(control);

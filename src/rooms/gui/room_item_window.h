@@ -78,6 +78,8 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   // The first input control of Field takes the focus, its page shown; false
   // when the editor has none.
   bool FocusField(const TCustomQKField& field);
+  // Every page not shown yet is filled with its controls.
+  void FillPages();
   // The bridge panel's height as the splitter gives it.
   int TBHeight() const;
   // Every grid of the editor ends its cell edit; whether one of them was

@@ -6,8 +6,12 @@
 #include <array>
 #include <string>
 
+#include "catalog/cats/custom_cat.h"
+#include "catalog/gui/forms/cat_item_form.h"
+#include "catalog/modules/cat_module_hooks.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/gui/room_item_window.h"
 #include "rooms/gui/room_window_places.h"
 #include "rooms/modules/dat_room_module.h"
 
@@ -68,6 +72,17 @@ void ShowPageOf(QWidget& grid) {
   }
 }
 
+// The grid of a kind; one whose page the open editor has not shown yet is
+// made by filling its pages.
+TTab* GridOf(size_t kind) {
+  TDM_DatRoom* module = DM_DatRoom();
+  ICatItemForms* forms = CatModuleHooks().ItemForms;
+  if (!grids[kind] && module && forms)
+    if (auto* editor = dynamic_cast<TF_DatRoomItemWithECerNew*>(AsCatItemForm(forms->CatForm(module->CatAll()))))
+      editor->FillPages();
+  return grids[kind];
+}
+
 bool Focus(TTab* grid, int32_t row, int32_t fieldId) {
   TCustomTabData* data = grid ? grid->TabData() : nullptr;
   if (!data || row < 0 || row >= data->GetCount()) return false;
@@ -86,7 +101,7 @@ void InstallRoomTablePlaces() {
   // The other tables' places keep whatever answered them before.
   places.FocusTable = [next = places.FocusTable](uint16_t place, int32_t row, int32_t fieldId) {
     for (size_t kind = 0; kind < kGrids.size(); ++kind)
-      if (place != 0 && place == kGrids[kind].Place) return Focus(grids[kind], row, fieldId);
+      if (place != 0 && place == kGrids[kind].Place) return Focus(GridOf(kind), row, fieldId);
     return next ? next(place, row, fieldId) : false;
   };
 }

@@ -513,6 +513,16 @@ TEST_F(RoomItemWindowTables, ADiagnosticJumpsToItsGridsPageAndCell) {
   ASSERT_TRUE(RoomWindowPlaces().FocusTable(205, 0, 0));
   EXPECT_EQ(window->Notebook->currentIndex(), W::kTabBasic);
   Shoot(*window, "room_item_window_share_focused");
+  // The editor the rooms window shows fills a page not shown yet for the jump.
+  window.reset();
+  auto shown = OpenOn(W::kTabBasic);
+  ASSERT_EQ(Grid(*shown, "T_RadInRoom"), nullptr);
+  EXPECT_FALSE(RoomWindowPlaces().FocusTable(210, 0, 0));
+  CatItemFormFactory().SetCatForm(rooms->CatAll(), shown.get());
+  EXPECT_TRUE(RoomWindowPlaces().FocusTable(210, 0, 0));
+  EXPECT_EQ(shown->Notebook->currentIndex(), W::kTabEmitters);
+  ASSERT_NE(Grid(*shown, "T_RadInRoom"), nullptr);
+  CatItemFormFactory().SetCatForm(rooms->CatAll(), nullptr);
 }
 
 }  // namespace
