@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/cats/cat_item.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
@@ -446,6 +447,33 @@ TEST_F(RoomFieldHandlers, TakingTheControlsDataByValidateMode) {
   EXPECT_TRUE(modified);
   TSDCatItem other;
   EXPECT_FALSE(module->CatAllGetDataFromControls(&other, 0, false, modified));
+}
+
+// A selection that only takes the data leaves the room linked and marks the
+// catalogue changed when a table was edited; choosing a room links it.
+TEST_F(RoomFieldHandlers, TheSelectionTakesTheDataOrLinksTheRoom) {
+  TDatRoom& first = AddRoom("P1", 20, 20);
+  TDatRoom& second = AddRoom("P2", 20, 20);
+  Edit(first);
+  int ends = 0;
+  bool edited = false;
+  module->EndTableEdits = [&] { ++ends; };
+  module->TablesModified = [&] { return edited; };
+  TCat& cat = module->CatAll();
+  cat.SetModified(false);
+  cat.ItemSelChange(&second, true);
+  EXPECT_EQ(module->CurrentRoom(), &first);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(cat.GetModified());
+  edited = true;
+  cat.ItemSelChange(&second, true);
+  EXPECT_TRUE(cat.GetModified());
+  int recalculated = 0;
+  module->OnRoomRecalculated = [&](TDM_DatRoom&, TDatRoom& room) { recalculated += &room == &second; };
+  cat.ItemSelChange(&second, false);
+  EXPECT_EQ(module->CurrentRoom(), &second);
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(recalculated, 1);
 }
 
 }  // namespace
