@@ -53,6 +53,7 @@
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/utilities_startup.h"
+#include "energy/certificate/part_ecers.h"
 #include "energy/records/dm_dat_ecer_csystem.h"
 #include "energy/records/energy_records.h"
 #include "print/formats/visibility_format_module.h"
@@ -79,6 +80,7 @@
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/control_group.h"
 #include "records/binding/module_root.h"
+#include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
 #include "records/fields/field_lookup.h"
@@ -103,6 +105,7 @@
 #include "results/modules/result_modules.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
+#include "rooms/gui/room_tables_places.h"
 #include "rooms/gui/room_tree_editing_view.h"
 #include "rooms/gui/room_window_places.h"
 #include "rooms/gui/room_windows_startup.h"
@@ -240,6 +243,7 @@ void StartParts() {
   StartRoomGroupForms();
   StartRoomWindows();
   InstallBCTablePlaces();
+  InstallRoomTablePlaces();
   StartRoomTreeEditing();
 }
 
@@ -588,8 +592,20 @@ void MakeDataModules() {
         FreeParamModule<TDM_CatQint>();
       });
   // The certificate and systems records, over the parameter catalogues.
+  // The room editor's certificate record follows the edited room.
   Step(
-      "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
+      "TEnergyRecords",
+      [&] {
+        InstallEnergyRecords();
+        TQKDBRecord& ecer = EnergyRecords()->RoomData();
+        p.Rooms->RoomCertificateLink = [&ecer](TDatRoom* room) { ecer.LinkObject(room ? room->ECer() : nullptr); };
+        p.Rooms->RoomCertificateLinks = [&ecer](bool push) { push ? ecer.PushLinkedObject() : ecer.PopLinkedObject(); };
+      },
+      [&] {
+        p.Rooms->RoomCertificateLink = nullptr;
+        p.Rooms->RoomCertificateLinks = nullptr;
+        UninstallEnergyRecords();
+      });
   for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
   Step(
       "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },

@@ -33,6 +33,8 @@
 #include "core/settings/config_store.h"
 #include "core/text/crc32.h"
 #include "core/values/no_value.h"
+#include "energy/certificate/part_ecers.h"
+#include "energy/records/energy_records.h"
 #include "project/building/dm_dat_building.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_globals.h"
@@ -425,6 +427,31 @@ TEST(Startup, MakesTheHeatGainsModuleOverTheGainsCatalogues) {
   EXPECT_EQ(gains->Field("PF_QintSymbolCRC32")->GetLookUp(), static_cast<const TCustomLookUp*>(gains->CLUp_Qint));
   StopProgram();
   EXPECT_EQ(DM_DatHeatGains(), nullptr);
+}
+
+// The room editor's certificate record shows the edited room's certificate
+// object, and its link is saved and restored with the room records'.
+TEST(Startup, TheRoomCertificateRecordFollowsTheEditedRoom) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  TDM_DatRoom* rooms = DM_DatRoom();
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_NE(EnergyRecords(), nullptr);
+  const TQKDBRecord& ecer = EnergyRecords()->RoomData();
+  TDatRoom first, second;
+  TQKDBRecord& data = rooms->Records().R_Data();
+  data.LinkObject(&first);
+  EXPECT_EQ(ecer.LinkedObject(), first.ECer());
+  rooms->PushRoomLinks();
+  data.LinkObject(&second);
+  EXPECT_EQ(ecer.LinkedObject(), second.ECer());
+  rooms->PopRoomLinks();
+  EXPECT_EQ(data.LinkedObject(), &first);
+  EXPECT_EQ(ecer.LinkedObject(), first.ECer());
+  data.LinkObject(nullptr);
+  EXPECT_EQ(ecer.LinkedObject(), nullptr);
+  StopProgram();
 }
 
 // The parameter modules live while the program runs, found by their names.

@@ -15,6 +15,7 @@
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/db_labels.h"
 #include "controls/gui/fields/field_control_base.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/popups/error_list_pull_down.h"
@@ -32,6 +33,8 @@
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
+#include "records/gui/tables/tab_window.h"
+#include "records/tables/tab_data.h"
 #include "rooms/gui/room_window_places.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
@@ -45,9 +48,13 @@ namespace hqz {
 namespace {
 
 constexpr int kTabSetHeight = 22;
+constexpr int kCaptionHeight = 21, kTableHeight = 120;
 constexpr int32_t kHeatingTypeNone = 8;
 constexpr uint32_t kMsgNoSelectionForHeating = 1195, kMsgNoSelectionForShares = 1196, kMsgNoCertificate = 1221,
                    kMsgSelectionOff = 1228;
+
+// The editor whose grids answer the rooms module.
+const TF_DatRoomItemWithECerNew* tablesOwner = nullptr;
 
 bool EmitterSelectionOn() {
   const TDM_DatCommon* common = DM_DatCommon();
@@ -88,6 +95,16 @@ void AddRows(TFieldRows& rows, QWidget& page, const TQKDBRecord& record, std::in
       rows.Add(field);
     }
   }
+}
+
+// A table of the rooms module below its caption (a label field "PFL_…",
+// shown by the label "L_…"; none when the table has no caption), both
+// across the edit columns of the rows.
+void AddTable(TFieldRows& rows, QWidget& page, const TQKDBRecord& record, const char* caption, const char* table) {
+  if (TCustomQKField* field = caption ? record.FindField(caption) : nullptr)
+    rows.AddWide(*BoundControl<TQKDBCaptionLabel>(&page, std::string("L_") + (caption + 4), field), 2, kCaptionHeight);
+  const auto& make = RoomWindowPlaces().MakeRoomTable;
+  if (QWidget* grid = make ? make(&page, table) : nullptr) rows.AddWide(*grid, 2, kTableHeight);
 }
 
 // A place a later window fills, or an empty panel in its stead.
@@ -180,6 +197,8 @@ void TF_DatRoomItemWithECerNew::BuildPages() {
                                                      "PF_ScheduleH",   "PF_ScheduleC",   "PF_QT",
                                                      "PF_Qv",          "PF_QHL",         "PF_Q_F",
                                                      "PF_Q_V",         "PF_Remarks"});
+    AddTable(rows, page, module_.Records().R_Data(), "PFL_R_DivideTo", "TD_DivideTo");
+    AddTable(rows, page, module_.Records().R_Data(), "PFL_OtherRoomsDatDivideTo", "TD_OtherRoomsDivideTo");
   });
 
   // The components below the bridge panel, which the splitter sizes.
@@ -228,11 +247,13 @@ void TF_DatRoomItemWithECerNew::BuildPages() {
             {"PF_VBNmin", "PF_VBVmin", "PF_VBVa", "PF_VBVeminShare", "PF_VBVemin", "PF_VBVea", "PF_VBTight", "PF_VBN50",
              "PF_VBWindowAndDorCount", "PF_VBEtaRecup", "PF_VBTsu", "PF_VBVsu", "PF_VBVex", "PF_VBVInf", "PF_VBVv",
              "PF_VBN", "PF_VBHv", "PF_VBTv", "PF_VBQv"});
+    AddTable(rows, page, module_.Records().R_Data(), "PFL_VV", "TD_VVent");
   });
   FieldPage(kTabEmitters, "TS_Emitters", [this](TFieldRows& rows, QWidget& page) {
     AddRows(rows, page, module_.Records().R_Data(),
             {"PF_SelectRad", "PF_RadTVIncFProc", "PF_QHEAddQProc", "PF_QHEAddQ", "PF_Qprad", "PF_Qrad", "PF_Qdefrad",
              "PF_QallHE", "PF_Qdef"});
+    AddTable(rows, page, module_.Records().R_Data(), nullptr, "TD_RadInRoom");
     TDM_DatRad* rad = DM_DatRad();
     TCustomQKField* symbol = rad ? rad->R_Data_Room().FindField("PF_RDisplaySymbol") : nullptr;
     if (!symbol) return;
@@ -289,11 +310,23 @@ void TF_DatRoomItemWithECerNew::FormCreate() {
     field->SetVisible(bridges);
   UpdateBCRowActions();
   EnsurePage(Notebook->currentIndex());
+  tablesOwner = this;
+  module_.EndTableEdits = [self = QPointer(this)] {
+    if (self) self->EndTableEdits();
+  };
+  module_.TablesModified = [self = QPointer(this)] { return self && self->TakeTablesModified(); };
 }
 
 void TF_DatRoomItemWithECerNew::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (tablesOwner == this) {
+    tablesOwner = nullptr;
+    if (DM_DatRoom() == &module_) {
+      module_.EndTableEdits = nullptr;
+      module_.TablesModified = nullptr;
+    }
+  }
   ConfigWriteInteger(QKTabSet->TabIndex(), kFormName, "TabIndex", kStore);
   const int height = TBHeight();
   if (!P_TB->isHidden() && height > 0) ConfigWriteInteger(height, kFormName, "TBHeight", kStore);
@@ -305,6 +338,21 @@ int TF_DatRoomItemWithECerNew::TBHeight() const {
   return sizes.isEmpty() ? 0 : sizes.front();
 }
 
+void TF_DatRoomItemWithECerNew::EndTableEdits() {
+  // An edit taken is closed, so that it counts as one change.
+  for (TTab* grid : findChildren<TTab*>()) grid->EndEdit(true);
+}
+
+bool TF_DatRoomItemWithECerNew::TakeTablesModified() {
+  bool modified = false;
+  for (TTab* grid : findChildren<TTab*>())
+    if (TCustomTabData* data = grid->TabData(); data && data->Modified) {
+      data->Modified = false;
+      modified = true;
+    }
+  return modified;
+}
+
 void TF_DatRoomItemWithECerNew::PlaceBridgePanel() {
   // The splitter gets its height only when its page is first laid out.
   if (tbPlaced_ || cxTBSplitter->height() <= 0 || !cxTBSplitter->isVisible()) return;
@@ -312,8 +360,12 @@ void TF_DatRoomItemWithECerNew::PlaceBridgePanel() {
   cxTBSplitter->setSizes({tbHeight_, std::max(1, cxTBSplitter->height() - tbHeight_ - cxTBSplitter->handleWidth())});
 }
 
-bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+void TF_DatRoomItemWithECerNew::FillPages() {
   for (int32_t page = 0; page < kTabCount; ++page) EnsurePage(page);
+}
+
+bool TF_DatRoomItemWithECerNew::FocusField(const TCustomQKField& field) {
+  FillPages();
   for (QWidget* control : findChildren<QWidget*>()) {
     const auto* bound = dynamic_cast<const TFieldControlBase*>(control);
     if (bound && bound->BoundField() == &field && bound->ControlKind() == fckInput) return TrySetFocus(control);

@@ -2,7 +2,10 @@
 // The room editor ("Dane o pomieszczeniu"): the tab set over the notebook
 // of five pages (basic data, components with the thermal-bridge panel
 // below a splitter, ventilation, emitters, certificate lighting), the
-// diagnostics panel and the buttons of the WT2008 check. The stored tab and
+// diagnostics panel and the buttons of the WT2008 check. The basic page
+// ends with the load shares and the shares received, the ventilation page
+// with the air streams, the emitter page holds the emitters (grids of the
+// rooms module's tables, RoomWindowPlaces().MakeRoomTable). The stored tab and
 // the bridge panel's height live in store 1 under the window's name.
 #include <QPointer>
 #include <cstdint>
@@ -75,8 +78,15 @@ class TF_DatRoomItemWithECerNew : public TCatItemForm {
   // The first input control of Field takes the focus, its page shown; false
   // when the editor has none.
   bool FocusField(const TCustomQKField& field);
+  // Every page not shown yet is filled with its controls.
+  void FillPages();
   // The bridge panel's height as the splitter gives it.
   int TBHeight() const;
+  // Every grid of the editor ends its cell edit; whether one of them was
+  // edited since the last asking (the rooms module asks both before it
+  // takes the editor's data).
+  void EndTableEdits();
+  bool TakeTablesModified();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,11 +1,12 @@
 #pragma once
-// The places of the rooms' windows that later windows fill: the component
-// and thermal-bridge tables of the room editor, the certificate lighting
-// window of its last page, the table of a room's WT2008 failures and the
-// next-floor copy of the rooms tree. Each left empty leaves its place
+// The places of the rooms' windows that later windows fill: the tables of
+// the room editor, the certificate lighting window of its last page, the
+// table of a room's WT2008 failures and the next-floor copy of the rooms
+// tree. Each left empty leaves its place
 // empty (the action does nothing).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -24,6 +25,10 @@ struct TRoomWindowPlaces {
   // table allows that now.
   std::function<void(int step)> MoveBCRows;
   std::function<bool(int step)> CanMoveBCRows;
+  // The grid of one of the rooms module's tables TD_DivideTo,
+  // TD_OtherRoomsDivideTo, TD_VVent and TD_RadInRoom (by that name), made on
+  // Parent; none when the table does not exist.
+  std::function<QWidget*(QWidget* parent, const std::string& table)> MakeRoomTable;
   // The lighting window TF_DatLightECer ("Dane o oświetleniu"), embedded in Parent.
   std::function<QWidget*(QWidget* parent)> MakeLightingWindow;
   // The room certificate module refreshes its data when the editor shows.

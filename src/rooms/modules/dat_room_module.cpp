@@ -141,7 +141,10 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   roomTables_ = BuildRoomTables(
       *this, *records_, [this] { return CurrentRoom(); }, [this] { RecalcCurrentRoomSafe(); });
   // Every link of the room record, fast or not, takes the records that follow it along.
-  records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) { LinkRoomRecords(CurrentRoom()); };
+  records_->R_Data().OnFLinkObject = [this](TCustomQKDBRecord&) {
+    LinkRoomRecords(CurrentRoom());
+    RefreshRoomView();
+  };
   catAll_->OnGetDataFromControls = [this](TCustomCat&, TCatItem* item, bool showErrMsg, bool validate, bool& modified,
                                           bool& result) {
     result = CatAllGetDataFromControls(item, validate ? 1 : 0, showErrMsg, modified);
@@ -408,7 +411,11 @@ void TDM_DatRoom::ClearAll() {
 }
 
 void TDM_DatRoom::DetachTables() {
-  // The room window's tables keep no undo lists; the tables come with the windows.
+  // The steps of the undo and redo lists refer to rows of the project that goes.
+  for (TCustomTabData* table : RoomEditorTables()) {
+    table->SetUndoList(nullptr);
+    table->SetRedoList(nullptr);
+  }
 }
 
 bool TDM_DatRoom::CheckRoomTypes() { return roomTypes_->CheckData(); }
@@ -638,7 +645,9 @@ void TDM_DatRoom::RefreshRoomView() {
   for (const char* name : {"PF_QTho", "PF_QTQVFh", "PF_Fh"}) show(name, shares && field("PF_QT")->GetVisible());
   if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data().SetVisible(room->GetSelectRad());
   show("PF_SelectRadVisibility", room->GetSelectRad());
-  show("PFL_OtherRoomsDatDivideTo", !room->IncomingShares().empty());
+  const bool received = !room->IncomingShares().empty();
+  show("PFL_OtherRoomsDatDivideTo", received);
+  r.R_OtherRoomsDivideTo().SetVisible(received);
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   show("PF_QTl", global && global->UseDetailedThermalBridges());
   bool groundFloor = false;
@@ -684,32 +693,46 @@ bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode
   const auto accepted = [&] {
     return r.R_Data().AllControlsAccept(showErrMsg) && r.R_VBalance().AllControlsAccept(showErrMsg);
   };
-  const TRoomTables& t = roomTables_;
-  const auto endTableEdits = [&] {
-    for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
-      if (table) table->PostEdit();
-    if (EndTableEdits) EndTableEdits();
-  };
   if (validateMode == 2) {
-    endTableEdits();
+    EndRoomTableEdits(false);
     return accepted();
   }
   if (validateMode == 1 && !accepted()) return false;
-  endTableEdits();
+  EndRoomTableEdits(false);
   bool changed = false;
   for (TQKDBRecord* record : {&r.R_Data(), &r.R_VBalance()}) {
     const std::string before = InputText(*record);
     record->PostControlInputs();
     changed = changed || InputText(*record) != before;
   }
-  for (TDBTabData* table : {t.DivideTo, t.VVent, radInRoom_})
-    if (table && table->Modified) {
+  for (TCustomTabData* table : RoomEditorTables())
+    if (table->Modified) {
       table->Modified = false;
       changed = true;
     }
   if (TablesModified) changed = TablesModified() || changed;
   modified = modified || changed;
   return true;
+}
+
+std::vector<TCustomTabData*> TDM_DatRoom::RoomEditorTables() const {
+  std::vector<TCustomTabData*> tables;
+  for (TCustomTabData* table : {static_cast<TCustomTabData*>(roomTables_.DivideTo),
+                                static_cast<TCustomTabData*>(roomTables_.OtherRoomsDivideTo),
+                                static_cast<TCustomTabData*>(roomTables_.VVent), static_cast<TCustomTabData*>(radInRoom_)})
+    if (table) tables.push_back(table);
+  // The component and bridge tables are made when first asked for.
+  for (const char* name : {"TD_BCItem", "TD_ThermalBridge"})
+    if (auto* table = dynamic_cast<TCustomTabData*>(FindComponent(name))) tables.push_back(table);
+  return tables;
+}
+
+void TDM_DatRoom::EndRoomTableEdits(bool close) {
+  const std::vector<TCustomTabData*> tables = RoomEditorTables();
+  for (TCustomTabData* table : tables) table->PostEdit();
+  if (EndTableEdits) EndTableEdits();
+  if (close)
+    for (TCustomTabData* table : tables) table->EndEditInViews(false);
 }
 
 TDBTabData* TDM_DatRoom::TD_RadInRoom() {

@@ -37,6 +37,7 @@ class TCat;
 class IRoomFloor;
 class TCatTypesLookUp;
 class TCustomQKField;
+class TCustomTabData;
 class TDatBCItem;
 class TDatRoom;
 class TErrorItem;
@@ -276,20 +277,26 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The catalogue's request for the controls' input of Item in a validate
   // mode (0 take, 1 take after acceptance, 2 only whether accepted).
   bool CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified);
+  // The tables of the room editor that exist (the module's and the emitter
+  // module's TD_RadInRoom).
+  std::vector<TCustomTabData*> RoomEditorTables() const;
+  // Every table and the window's grids take their open cell edits; with
+  // Close an edit the table refused is dropped too.
+  void EndRoomTableEdits(bool close);
   // The room records' linked objects saved and restored (in pairs).
   void PushRoomLinks();
   void PopRoomLinks();
   // The tree hint of a part: symbol in bold and description, for a room
   // also the temperature and heat-load columns, one per line.
   std::string TreeHint(const TCatItem& item) const;
-  // The tables of the room window's other modules end their cell edits,
-  // and whether one of them was changed (the module's own tables it asks
-  // itself).
+  // The open room window's grids end their cell edits, and whether one of
+  // them was edited since the last asking (the module's own tables it asks
+  // itself); none while no room window is open.
   std::function<void()> EndTableEdits;
   std::function<bool()> TablesModified;
   // The room-certificate record linked to a room's certificate object
-  // (none unlinks), and its links pushed (true) or popped; none until
-  // certificate objects of rooms exist.
+  // (none unlinks), and its links pushed (true) or popped; the program
+  // fills them once the certificate records exist.
   std::function<void(TDatRoom* room)> RoomCertificateLink;
   std::function<void(bool push)> RoomCertificateLinks;
   // The room window's tables of load shares, received shares and air

@@ -58,11 +58,22 @@ void TDM_DatRoom::SetUpCatAllDialog() {
   cat.SetViewCatDlg(&catAllDlg_);
   cat.SetSelectCatDlg(&catAllDlg_);
 
-  // A room links the room record; a floor goes to the floors module.
+  // Taking the data asks the controls only; a room links the room record and
+  // is recalculated; a floor goes to the floors module.
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
+    if (takeData) {
+      const TCatModuleBusy busy(*this);
+      const bool wasModified = sender.GetModified();
+      bool modified = wasModified;
+      if (sender.GetDataFromControls(item, modified, false, false)) sender.SetModified(wasModified || modified);
+      return;
+    }
+    // An open cell edit belongs to the room shown so far, not to the next.
+    EndRoomTableEdits(true);
     if (auto* room = dynamic_cast<TDatRoom*>(item)) {
       records_->R_Data().LinkObject(room);
       records_->R_VBalance().LinkObject(room->GetRoomVentSystem());
+      RecalcCurrentRoom();
       return;
     }
     records_->R_Data().LinkObject(nullptr);

@@ -108,6 +108,9 @@ void InstallCoupledFields(TRoomRecords& records) {
   proc->OnCheckText = checkWhileSelecting;
   power->OnCheckText = checkWhileSelecting;
 
+  TCustomQKField* z = records.Field("PF_Z");
+  records.Field("PF_ZType")->OnChange = [z](TCustomQKField&) { z->RefreshControls(false, false); };
+
   TCustomQKField* qint = records.Field("PF_Qint");
   records.Field("PF_QintSymbolCRC32")->OnChange = [qint](TCustomQKField& sender) {
     auto* module = dynamic_cast<TDM_CatCustom*>(DM_CatQint());

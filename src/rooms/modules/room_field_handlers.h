@@ -1,8 +1,8 @@
 #pragma once
 // The room window's own field handlers over the room records: the coupled
 // fields (construction type and heat capacity, tightness and n50, the two
-// inputs of the other heat emitters), the internal-gains item and its
-// limits, the display texts of the temperature, volume, height, floor level
+// inputs of the other heat emitters, the room's location and its shading
+// factor), the internal-gains item and its limits, the display texts of the temperature, volume, height, floor level
 // and share cells, and the checks of the heating type, the symbol and the
 // target room of a load share.
 #include <cstdint>

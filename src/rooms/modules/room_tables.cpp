@@ -6,6 +6,7 @@
 #include "core/collections/object_collection.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/modules/bc_item_table.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
@@ -31,7 +32,15 @@ struct TRoomRows {
   }
 };
 
+// The widths (characters) of the columns whose fields have none of their own.
+constexpr TColumnWidth kColumnWidths[] = {
+    {"PF_DivideToSymbol", 8}, {"PF_Share", 7},       {"PF_DivideQHLc", 8}, {"PF_ORRoomSymbol", 8},
+    {"PF_ORShare", 7},        {"PF_ORDivideQHLc", 8}, {"PF_NVvItem", 8},    {"PF_VTvitem", 6},
+    {"PF_VVType", 16},        {"PF_VEtaRecup", 7},    {"PF_VEtaRecupEo", 7}, {"PF_VEtaRecir", 7},
+    {"PF_VEtaRecirEo", 7}};
+
 TDBTabData& MakeTable(TComponent& owner, const char* name, TQKDBRecord& record) {
+  SetMissingColumnWidths(record, kColumnWidths);
   auto* table = owner.CreateComponent<TDBTabData>(name);
   table->SetQKDBRecord(&record);
   table->SetQKDBRowRecord(&record);
@@ -91,6 +100,7 @@ TRoomTables BuildRoomTables(TComponent& owner, TRoomRecords& records, TRoomOf ro
     object = row >= 0 && row < count ? r->IncomingShares()[static_cast<size_t>(row)] : nullptr;
   };
   tables.OtherRoomsDivideTo->DisableInsRow = true;
+  tables.OtherRoomsDivideTo->SetReadOnly(true);
 
   tables.VVent = &MakeTable(owner, "TD_VVent", records.R_VVent());
   const TRoomRows streams{room, [](TDatRoom& r) -> TObjectCollection& { return r.AirItems(); }};

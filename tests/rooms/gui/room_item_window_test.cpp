@@ -1,12 +1,17 @@
 // The room editor: the stored tab and its fall-back rules, the tab changes
-// it allows and the texts it shows, its buttons by the norm, and the
-// thermal-bridge panel with its stored height.
+// it allows and the texts it shows, its buttons by the norm, the
+// thermal-bridge panel with its stored height, and the grids of load
+// shares, received shares, air streams and emitters on their pages.
 #include "rooms/gui/room_item_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -18,7 +23,19 @@
 #include "core/base/codepage.h"
 #include "core/messages/message_box.h"
 #include "core/text/cp1250_literal.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/gui/tables/tab_edit.h"
+#include "records/gui/tables/tab_window.h"
+#include "records/tables/db_tab_data.h"
+#include "rooms/gui/bc_tables_places.h"
+#include "rooms/gui/room_tables_places.h"
+#include "rooms/modules/bc_item_table.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/gui/room_windows_test_support.h"
 
 namespace hqz::test {
@@ -253,6 +270,259 @@ TEST_F(RoomItemWindow, TheRowActionsMoveTheComponentRowsTheTableAllows) {
   EXPECT_FALSE(window->act_BCRowDown->isEnabled());
   window->act_BCRowUp->trigger();
   EXPECT_EQ(moved, (std::vector<int>{1, -1}));
+}
+
+
+// The editor with the program's grids in its places.
+class RoomItemWindowTables : public RoomItemWindow {
+ protected:
+  void SetUp() override {
+    RoomItemWindow::SetUp();
+    InstallBCTablePlaces();
+    InstallRoomTablePlaces();
+    receiving = &AddRoom("1.02", 20, 10, 2.7);
+    auto row = std::make_unique<TDatDivideTo>();
+    row->Owner = room;
+    share = row.get();
+    room->Shares().Add(std::move(row));
+    share->SetD_DisplaySymbol("1.02");
+    ++CoreGlobals().DataVersion;
+    rooms->Records().R_Data().LinkObject(room);
+  }
+  void TearDown() override {
+    for (TQKDBRecord* r : {&rooms->Records().R_DivideTo(), &rooms->Records().R_VVent(), &rooms->Records().R_Data()})
+      r->LinkObject(nullptr);
+    RoomItemWindow::TearDown();
+  }
+  std::unique_ptr<W> OpenOn(int32_t tab) {
+    StoreTab(tab);
+    auto window = Open();
+    EXPECT_EQ(window->Notebook->currentIndex(), tab);
+    return window;
+  }
+  static TTab* Grid(W& window, const char* name) { return window.findChild<TTab*>(name); }
+  using TRoomWindowsTest::Shoot;
+  // The window's picture with its page scrolled to Grid.
+  static void Shoot(W& window, TTab& grid, const std::string& name) {
+    for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(&grid);
+    Shoot(window, name);
+  }
+  // The fields of the grid's visible columns, in order.
+  static std::vector<std::string> Columns(TTab& grid) {
+    std::vector<std::string> names;
+    auto* data = dynamic_cast<TCustomDBTabData*>(grid.TabData());
+    TCustomQKDBRecord* record = data ? data->GetQKDBRecord() : nullptr;
+    for (int32_t col = 0; record && col < record->VisibleFieldCount(); ++col)
+      names.push_back(record->VisibleField(col)->Name());
+    return names;
+  }
+  static int32_t Column(TTab& grid, const char* field) {
+    const std::vector<std::string> columns = Columns(grid);
+    const auto at = std::find(columns.begin(), columns.end(), field);
+    EXPECT_NE(at, columns.end()) << field;
+    return static_cast<int32_t>(at - columns.begin());
+  }
+  // An external wall of 4 × 3 m of U 1.3 W/(m²·K) at −20 °C outside.
+  TDatBCItem_InRoom& AddWall(TDatRoom& into) {
+    if (!components->CatStandard().FindByDisplaySymbol("SZ1")) {
+      auto wall = std::make_unique<TCatBCStandardItem>();
+      wall->SetSymbol("SZ1");
+      wall->SetTyp(15);
+      wall->ForU.SetText("1.3");
+      wall->ForD.SetText("0.5");
+      components->CatStandard().InsertItem(std::move(wall));
+    }
+    common->Te = -20;
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(&into);
+    TDatBCItem& c = *entry->Component();
+    c.SetD_DisplaySymbol("SZ1");
+    c.D_L_F = 4, c.SetD_ForL_F("4");
+    c.D_H = 3, c.SetD_ForH("3");
+    c.D_No = 1, c.SetD_ForNo("1");
+    c.SetD_Orient(0);
+    TDatBCItem_InRoom& ref = *entry;
+    into.Components().Add(std::move(entry));
+    ++CoreGlobals().DataVersion;
+    return ref;
+  }
+  TDatRoom* receiving = nullptr;
+  TDatDivideTo* share = nullptr;
+};
+
+TEST_F(RoomItemWindowTables, EachTableIsAGridOnItsPageWithItsColumns) {
+  const TRoomTables& tables = rooms->RoomTables();
+  const struct {
+    int32_t Tab;
+    const char* Grid;
+    TCustomTabData* Data;
+    std::vector<std::string> Columns;
+    bool ReadOnly, Visible;
+    const char* Shot;
+  } cases[] = {
+      {W::kTabBasic, "T_DivideTo", tables.DivideTo, {"PF_DivideToSymbol", "PF_Share", "PF_DivideQHLc"}, false, true,
+       "room_item_window_shares"},
+      {W::kTabBasic, "T_OtherRoomsDivideTo", tables.OtherRoomsDivideTo, {"PF_ORRoomSymbol", "PF_ORShare",
+       "PF_ORDivideQHLc"}, true, false, nullptr},
+      {W::kTabVentilation, "T_VVent", tables.VVent, {"PF_NVvItem", "PF_VTvitem", "PF_VVType", "PF_VEtaRecup",
+       "PF_VEtaRecupEo", "PF_VEtaRecir", "PF_VEtaRecirEo"}, false, true, "room_item_window_air_streams"},
+      {W::kTabEmitters, "T_RadInRoom", rooms->TD_RadInRoom(), {}, false, true, "room_item_window_emitter_grid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Grid);
+    auto window = OpenOn(c.Tab);
+    TTab* grid = Grid(*window, c.Grid);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(c.Data, nullptr);
+    EXPECT_EQ(grid->TabData(), c.Data);
+    EXPECT_EQ(grid->ReadOnly, c.ReadOnly);
+    EXPECT_EQ(grid->isVisible(), c.Visible);
+    if (!c.Columns.empty()) {
+      EXPECT_EQ(Columns(*grid), c.Columns);
+    }
+    EXPECT_FALSE(Columns(*grid).empty());
+    if (c.Shot) Shoot(*window, *grid, c.Shot);
+  }
+  // The shares 1.01 gives are 1.02's received shares; 1.02 gives none.
+  rooms->Records().R_Data().LinkObject(receiving);
+  auto window = OpenOn(W::kTabBasic);
+  TTab* received = Grid(*window, "T_OtherRoomsDivideTo");
+  ASSERT_NE(received, nullptr);
+  EXPECT_TRUE(received->isVisible());
+  EXPECT_EQ(received->TabData()->GetCount(), 1);
+  EXPECT_EQ(received->TabData()->GetRowObject(0), share);
+  EXPECT_FALSE(received->InsertRowAt(0));
+  Shoot(*window, *received, "room_item_window_received_shares");
+  // An unheated room gives no shares: its table and caption go.
+  receiving->SetD_HeatingType(8);
+  ++CoreGlobals().DataVersion;
+  rooms->RecalcCurrentRoomSafe();
+  EXPECT_FALSE(receiving->IsHeatedPart());
+  EXPECT_FALSE(rooms->Records().R_DivideTo().GetVisible());
+  EXPECT_FALSE(rooms->RoomTables().DivideTo->GetVisible());
+  EXPECT_FALSE(Grid(*window, "T_DivideTo")->isVisible());
+  EXPECT_FALSE(window->findChild<QWidget*>("L_R_DivideTo")->isVisible());
+}
+
+// Typing a share recalculates the giving room; the row then gives the typed
+// part of its load to the other room.
+TEST_F(RoomItemWindowTables, AShareTypedInTheGridRecalculatesTheRoom) {
+  TDatBCItem_InRoom& row = AddWall(*room);
+  // The other room has a load to take the share.
+  AddWall(*receiving);
+  int recalculated = 0;
+  rooms->OnRoomRecalculated = [&recalculated](TDM_DatRoom&, TDatRoom&) { ++recalculated; };
+  auto window = OpenOn(W::kTabBasic);
+  TTab& grid = *Grid(*window, "T_DivideTo");
+  ASSERT_TRUE(grid.TabData()->CheckCell(0, Column(grid, "PF_Share"), "", "40"));
+  ++CoreGlobals().DataVersion;
+  EXPECT_GE(recalculated, 1);
+  EXPECT_EQ(share->GetD_ForShare(), "40");
+  // The wall alone loses U · A · (Ti − Te); the room's load holds it.
+  const double wallLoss = 1.3 * 4 * 3 * (20 - (-20));
+  EXPECT_NEAR(row.GetQt(), wallLoss, 1e-9);
+  const double load = room->GetQHLForShare();
+  ASSERT_FALSE(IsNoValueFloat(load));
+  EXPECT_GE(load, wallLoss - 1e-9);
+  // The other room's own load, once calculated, is large enough to take it.
+  EXPECT_NEAR(receiving->GetQHL(), wallLoss, 1e-9);
+  EXPECT_NEAR(share->GetQHLc(), load * 40 / 100, 1e-9);
+  Shoot(*window, grid, "room_item_window_share_typed");
+}
+
+// Before the rooms module takes the editor's data every grid ends its
+// edit, the component grid too, and an edited grid counts as a change.
+TEST_F(RoomItemWindowTables, TakingTheDataEndsTheGridsEditsAndCountsTheirChanges) {
+  auto window = OpenOn(W::kTabComponents);
+  ASSERT_TRUE(rooms->EndTableEdits);
+  ASSERT_TRUE(rooms->TablesModified);
+  TTab* components = Grid(*window, "T_BCItem");
+  ASSERT_NE(components, nullptr);
+  bool modified = false;
+  ASSERT_TRUE(rooms->CatAllGetDataFromControls(room, 0, false, modified));
+  EXPECT_FALSE(modified);
+  // The shown grid fills its page with rows of the room; a text typed into
+  // a cell and not yet left is taken.
+  ASSERT_GT(room->Components().Count(), 0);
+  components->setFocus();
+  components->SetCell(0, Column(*components, "PF_BCL_F"));
+  components->EnterCurrentCell();
+  QApplication::processEvents();
+  ASSERT_NE(components->EditorWidget(), nullptr);
+  QTest::keyClicks(components->EditorWidget(), "4");
+  ASSERT_TRUE(rooms->CatAllGetDataFromControls(room, 0, false, modified));
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(components->EditorWidget(), nullptr);
+  const auto* entry = dynamic_cast<const TDatBCItem_InRoom*>(room->Components().At(0));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->Component(), nullptr);
+  EXPECT_EQ(entry->Component()->GetD_ForL_F(), "4");
+  modified = false;
+  ASSERT_TRUE(rooms->CatAllGetDataFromControls(room, 0, false, modified));
+  EXPECT_FALSE(modified);
+  ASSERT_TRUE(components->InsertRowAt(0));
+  ASSERT_TRUE(rooms->CatAllGetDataFromControls(room, 0, false, modified));
+  EXPECT_TRUE(modified);
+  window.reset();
+  EXPECT_FALSE(rooms->EndTableEdits);
+  EXPECT_FALSE(rooms->TablesModified);
+}
+
+// Choosing another room takes an open cell edit into the room shown so far,
+// then shows the chosen room recalculated.
+TEST_F(RoomItemWindowTables, ChoosingAnotherRoomEndsTheEditOfTheRoomShownSoFar) {
+  auto window = OpenOn(W::kTabBasic);
+  TTab& grid = *Grid(*window, "T_DivideTo");
+  grid.setFocus();
+  grid.SetCell(0, Column(grid, "PF_Share"));
+  grid.EnterCurrentCell();
+  QApplication::processEvents();
+  ASSERT_NE(grid.EditorWidget(), nullptr);
+  QTest::keyClicks(grid.EditorWidget(), "30");
+  std::vector<TDatRoom*> recalculated;
+  rooms->OnRoomRecalculated = [&recalculated](TDM_DatRoom&, TDatRoom& r) { recalculated.push_back(&r); };
+  const int32_t rowsOfOther = receiving->Shares().Count();
+  rooms->CatAll().ItemSelChange(receiving, false);
+  EXPECT_EQ(grid.EditorWidget(), nullptr);
+  EXPECT_EQ(share->GetD_ForShare(), "30");
+  EXPECT_EQ(receiving->Shares().Count(), rowsOfOther);
+  EXPECT_EQ(rooms->CurrentRoom(), receiving);
+  // The share taken recalculates its room first.
+  EXPECT_EQ(recalculated, (std::vector<TDatRoom*>{room, receiving}));
+}
+
+// A diagnostic of a share, an air stream or an emitter shows its page and
+// puts the cursor on its cell.
+TEST_F(RoomItemWindowTables, ADiagnosticJumpsToItsGridsPageAndCell) {
+  auto* stream = new TDatVVent_InRoom();
+  stream->Owner = room;
+  room->AirItems().Add(std::unique_ptr<TDatVVent_InRoom>(stream));
+  auto window = OpenOn(W::kTabBasic);
+  for (int32_t tab : {W::kTabVentilation, W::kTabEmitters}) window->QKTabSet->SetTabIndex(tab);
+  window->QKTabSet->SetTabIndex(W::kTabBasic);
+  QApplication::processEvents();
+  const TCustomQKField* temperature = rooms->Records().R_VVent().FindField("PF_VTvitem");
+  ASSERT_NE(temperature, nullptr);
+  ASSERT_TRUE(RoomWindowPlaces().FocusTable(200, 0, static_cast<int32_t>(temperature->GetGlobalId())));
+  EXPECT_EQ(window->Notebook->currentIndex(), W::kTabVentilation);
+  EXPECT_EQ(window->QKTabSet->TabIndex(), W::kTabVentilation);
+  TTab& streams = *Grid(*window, "T_VVent");
+  EXPECT_EQ(streams.Cursor(), (TPoint{Column(streams, "PF_VTvitem"), 0}));
+  EXPECT_FALSE(RoomWindowPlaces().FocusTable(200, streams.TabData()->GetCount(), 0));
+  ASSERT_TRUE(RoomWindowPlaces().FocusTable(205, 0, 0));
+  EXPECT_EQ(window->Notebook->currentIndex(), W::kTabBasic);
+  Shoot(*window, "room_item_window_share_focused");
+  // The editor the rooms window shows fills a page not shown yet for the jump.
+  window.reset();
+  auto shown = OpenOn(W::kTabBasic);
+  ASSERT_EQ(Grid(*shown, "T_RadInRoom"), nullptr);
+  EXPECT_FALSE(RoomWindowPlaces().FocusTable(210, 0, 0));
+  CatItemFormFactory().SetCatForm(rooms->CatAll(), shown.get());
+  EXPECT_TRUE(RoomWindowPlaces().FocusTable(210, 0, 0));
+  EXPECT_EQ(shown->Notebook->currentIndex(), W::kTabEmitters);
+  ASSERT_NE(Grid(*shown, "T_RadInRoom"), nullptr);
+  CatItemFormFactory().SetCatForm(rooms->CatAll(), nullptr);
 }
 
 }  // namespace

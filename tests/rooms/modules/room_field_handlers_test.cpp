@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/cats/cat_item.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
@@ -26,10 +27,12 @@
 #include "project/groups/room_group.h"
 #include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
+#include "records/binding/field_fakes.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_float.h"
 #include "records/lookups/lookup.h"
+#include "records/tables/db_tab_data.h"
 #include "records/lookups/lookup_item.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/room_air_items.h"
@@ -359,6 +362,16 @@ TEST_F(RoomFieldHandlers, NotifyGroupInvalidatesTheGroupsVentilation) {
   Edit(room);
   module->NotifyGroup();
   EXPECT_TRUE(system->NeedsCalc());
+  // The group's window shows its sums anew.
+  TDM_DatRoomGroup groups;
+  groups.LinkGroup(&group);
+  TRecordingControl sums;
+  TCustomQKField& load = *groups.Field("PF_QHL");
+  load.AddControl(&sums);
+  module->NotifyGroup();
+  EXPECT_GT(sums.Shows, 0);
+  load.RemoveControl(&sums);
+  groups.LinkGroup(nullptr);
 }
 
 // The window shows the load shares of a heated room only, the shares
@@ -378,12 +391,33 @@ TEST_F(RoomFieldHandlers, TheViewFollowsTheRoom) {
     EXPECT_EQ(Field("PFL_R_DivideTo").GetVisible(), c.Shares) << c.Room->GetSymbol();
     EXPECT_EQ(module->Records().R_DivideTo().GetVisible(), c.Shares) << c.Room->GetSymbol();
     EXPECT_EQ(Field("PFL_OtherRoomsDatDivideTo").GetVisible(), c.Received) << c.Room->GetSymbol();
+    EXPECT_EQ(module->Records().R_OtherRoomsDivideTo().GetVisible(), c.Received) << c.Room->GetSymbol();
   }
+  // Linking a room alone shows its view.
+  Edit(receiving);
+  EXPECT_TRUE(Field("PFL_R_DivideTo").GetVisible());
+  EXPECT_TRUE(module->Records().R_OtherRoomsDivideTo().GetVisible());
+  EXPECT_TRUE(module->RoomTables().OtherRoomsDivideTo->GetVisible());
   unheated.SetD_HeatingType(kNoHeating);
   Edit(unheated);
+  EXPECT_FALSE(module->Records().R_OtherRoomsDivideTo().GetVisible());
+  EXPECT_FALSE(module->RoomTables().DivideTo->GetVisible());
   module->RefreshRoomView();
   EXPECT_FALSE(Field("PF_CoolingType").GetVisible());
   EXPECT_FALSE(Field("PF_HeatImpairment").GetVisible());
+}
+
+// Choosing where the room lies shows its shading factor anew.
+TEST_F(RoomFieldHandlers, TheLocationRefreshesTheShadingFactor) {
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  Edit(room);
+  TRecordingControl z;
+  TCustomQKField& factor = Field("PF_Z");
+  factor.AddControl(&z);
+  const int before = z.Shows;
+  Field("PF_ZType").SetAsInteger(1);
+  EXPECT_GT(z.Shows, before);
+  factor.RemoveControl(&z);
 }
 
 // The tree hint of a room adds its temperature and load lines.
@@ -413,6 +447,33 @@ TEST_F(RoomFieldHandlers, TakingTheControlsDataByValidateMode) {
   EXPECT_TRUE(modified);
   TSDCatItem other;
   EXPECT_FALSE(module->CatAllGetDataFromControls(&other, 0, false, modified));
+}
+
+// A selection that only takes the data leaves the room linked and marks the
+// catalogue changed when a table was edited; choosing a room links it.
+TEST_F(RoomFieldHandlers, TheSelectionTakesTheDataOrLinksTheRoom) {
+  TDatRoom& first = AddRoom("P1", 20, 20);
+  TDatRoom& second = AddRoom("P2", 20, 20);
+  Edit(first);
+  int ends = 0;
+  bool edited = false;
+  module->EndTableEdits = [&] { ++ends; };
+  module->TablesModified = [&] { return edited; };
+  TCat& cat = module->CatAll();
+  cat.SetModified(false);
+  cat.ItemSelChange(&second, true);
+  EXPECT_EQ(module->CurrentRoom(), &first);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(cat.GetModified());
+  edited = true;
+  cat.ItemSelChange(&second, true);
+  EXPECT_TRUE(cat.GetModified());
+  int recalculated = 0;
+  module->OnRoomRecalculated = [&](TDM_DatRoom&, TDatRoom& room) { recalculated += &room == &second; };
+  cat.ItemSelChange(&second, false);
+  EXPECT_EQ(module->CurrentRoom(), &second);
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(recalculated, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
@@ -83,6 +84,7 @@ TEST_F(RoomTables, TheReceivedSharesAreListedOnly) {
   EXPECT_EQ(table.GetRowObject(0), &ref);
   EXPECT_FALSE(table.InsertRow(0));
   EXPECT_FALSE(table.DeleteRow(0));
+  EXPECT_TRUE(table.GetReadOnly());
 }
 
 // The emitter rows come with the emitter module; each new entry's item
@@ -105,6 +107,24 @@ TEST_F(RoomTables, EmitterRowsShowTheirItems) {
   EXPECT_EQ(room.Emitters().Count(), before);
   EXPECT_EQ(recalculated, 1);
   module->Records().R_Data().LinkObject(nullptr);
+}
+
+
+// A new or closed project leaves the tables without undo and redo lists.
+TEST_F(RoomTables, DetachingTheTablesDropsTheirUndoLists) {
+  TDM_DatRad emitters;
+  const TRoomTables& t = module->RoomTables();
+  std::vector<TDBTabData*> tables{t.DivideTo, t.VVent, module->TD_RadInRoom()};
+  for (TDBTabData* table : tables) {
+    ASSERT_NE(table, nullptr);
+    table->SetUndoEnabled(true);
+    ASSERT_NE(table->UndoList(), nullptr) << table->Name();
+  }
+  module->DetachTables();
+  for (TDBTabData* table : tables) {
+    EXPECT_EQ(table->UndoList(), nullptr) << table->Name();
+    EXPECT_EQ(table->RedoList(), nullptr) << table->Name();
+  }
 }
 
 }  // namespace
