@@ -8,6 +8,7 @@
 #include "records/binding/record.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
+#include "rooms/gui/room_tables_places.h"
 #include "rooms/gui/room_window_places.h"
 #include "rooms/gui/select_room_dialog.h"
 #include "rooms/gui/select_z_dialog.h"
@@ -30,17 +31,10 @@ QPointer<TTab> componentGrid, bridgeGrid;
 TTab* MakeGrid(QWidget* parent, const char* name, TDBTabData& data) {
   auto* grid = new TTab(parent);
   grid->setObjectName(name);
-  grid->SetTabData(&data);
+  // Attached, the grid follows the table's visibility and posts its edits
+  // when the table is asked to.
+  grid->SetTabDataOf(&data);
   return grid;
-}
-
-bool Focus(TTab* grid, int32_t row, int32_t fieldId) {
-  TCustomTabData* data = grid ? grid->TabData() : nullptr;
-  if (!data || row < 0 || row >= data->GetCount()) return false;
-  const int32_t col = fieldId != 0 ? data->MapColumn(row, fieldId) : 0;
-  grid->setFocus();
-  grid->MoveCursor(TPoint{col, row}, false);
-  return true;
 }
 
 QWidget* DialogParent() { return componentGrid ? componentGrid.data() : QApplication::activeWindow(); }
@@ -102,8 +96,8 @@ void InstallBCTablePlaces() {
   };
   // The other tables' places keep whatever answered them before.
   places.FocusTable = [next = places.FocusTable](uint16_t place, int32_t row, int32_t fieldId) {
-    if (place == kComponentsPlace) return Focus(componentGrid, row, fieldId);
-    if (place == kBridgesPlace) return Focus(bridgeGrid, row, fieldId);
+    if (place == kComponentsPlace) return FocusRoomGrid(componentGrid, row, fieldId);
+    if (place == kBridgesPlace) return FocusRoomGrid(bridgeGrid, row, fieldId);
     return next ? next(place, row, fieldId) : false;
   };
 }

@@ -83,7 +83,9 @@ TTab* GridOf(size_t kind) {
   return grids[kind];
 }
 
-bool Focus(TTab* grid, int32_t row, int32_t fieldId) {
+}  // namespace
+
+bool FocusRoomGrid(TTab* grid, int32_t row, int32_t fieldId) {
   TCustomTabData* data = grid ? grid->TabData() : nullptr;
   if (!data || row < 0 || row >= data->GetCount()) return false;
   ShowPageOf(*grid);
@@ -93,15 +95,13 @@ bool Focus(TTab* grid, int32_t row, int32_t fieldId) {
   return true;
 }
 
-}  // namespace
-
 void InstallRoomTablePlaces() {
   TRoomWindowPlaces& places = RoomWindowPlaces();
   places.MakeRoomTable = MakeGrid;
   // The other tables' places keep whatever answered them before.
   places.FocusTable = [next = places.FocusTable](uint16_t place, int32_t row, int32_t fieldId) {
     for (size_t kind = 0; kind < kGrids.size(); ++kind)
-      if (place != 0 && place == kGrids[kind].Place) return Focus(GridOf(kind), row, fieldId);
+      if (place != 0 && place == kGrids[kind].Place) return FocusRoomGrid(GridOf(kind), row, fieldId);
     return next ? next(place, row, fieldId) : false;
   };
 }
