@@ -79,9 +79,20 @@
 namespace hqz {
 namespace {
 
-TEST(Startup, InstallsTheWaitCursorAndTheTableFontFollower) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+// Each test starts the program over settings and user data of its own, so
+// no user's template or settings take part.
+class Startup : public ::testing::Test {
+ protected:
+  Startup() {
+    qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+    qputenv("XDG_DATA_HOME", config.Path().c_str());
+  }
+  ~Startup() override { qunsetenv("XDG_DATA_HOME"); }
+
+  const test::TTempDir config{"hqz_startup"};
+};
+
+TEST_F(Startup, InstallsTheWaitCursorAndTheTableFontFollower) {
   StartProgram();
   ASSERT_NE(CoreGlobals().SetWaitCursor, nullptr);
   CoreGlobals().SetWaitCursor(true);
@@ -101,9 +112,7 @@ TEST(Startup, InstallsTheWaitCursorAndTheTableFontFollower) {
   EXPECT_FALSE(DrawingGlobals().TableFontChanged);
 }
 
-TEST(Startup, InstallsTheFindAndReplaceDialogs) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+TEST_F(Startup, InstallsTheFindAndReplaceDialogs) {
   StartProgram();
   ISearchDialogs* installed = InstallSearchDialogs(nullptr);
   InstallSearchDialogs(installed);
@@ -112,9 +121,7 @@ TEST(Startup, InstallsTheFindAndReplaceDialogs) {
   EXPECT_EQ(InstallSearchDialogs(nullptr), nullptr);
 }
 
-TEST(Startup, ReadsTheTablesSearchOptions) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+TEST_F(Startup, ReadsTheTablesSearchOptions) {
   StartProgram();
   ConfigWriteBool(true, "SearchReplace", "CaseSens", 1);
   ConfigWriteBool(false, "SearchReplace", "Question", 1);
@@ -129,14 +136,7 @@ TEST(Startup, ReadsTheTablesSearchOptions) {
 
 // One default project: the first paint's template keeps the start-up's
 // name, so the first project the user sees is number 1.
-TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  // No template of the user's own: the project is the empty one.
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   StartProgram();
   ASSERT_NE(DM_Dat(), nullptr);
   ASSERT_NE(DM_DatCommon(), nullptr);
@@ -168,13 +168,7 @@ TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   EXPECT_EQ(ProjectModules().Common->StageName(), "DM_DatCommon");
 }
 
-TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   StartProgram();
   ASSERT_NE(DM_DatGlobalHQZ(), nullptr);
   EXPECT_EQ(ProjectModules().Global, DM_DatGlobalHQZ());
@@ -190,9 +184,7 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
 }
 
-TEST(Startup, MakesTheRunsRadiatorBillAndProductListAndTheRoomsAddToTheBill) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+TEST_F(Startup, MakesTheRunsRadiatorBillAndProductListAndTheRoomsAddToTheBill) {
   StartProgram();
   TResultModules& results = ResultModules();
   ASSERT_NE(DM_ResProd(), nullptr);
@@ -209,13 +201,7 @@ TEST(Startup, MakesTheRunsRadiatorBillAndProductListAndTheRoomsAddToTheBill) {
   EXPECT_EQ(results.RadiatorBill, nullptr);
 }
 
-TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   StartProgram();
   ASSERT_NE(DM_DatEo(), nullptr);
   ASSERT_NE(DM_DatECer(), nullptr);
@@ -241,13 +227,7 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
 // The field groups of the global data hold the fields of the other modules
 // the program made: the norm shows and hides them, and the ventilation
 // shows and hides the room fields it names.
-TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
   StartProgram();
   ASSERT_NE(DM_DatRoom(), nullptr);
   ASSERT_NE(DM_DatBuildingZone(), nullptr);
@@ -287,13 +267,7 @@ TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
 // The cooling group of the global data finds the certificate options' label
 // among the modules the program made, and the data check after a change of
 // the cooling installation shows or hides it.
-TEST(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLabel) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLabel) {
   StartProgram();
   TDM_DatGlobalHQZ& global = *DM_DatGlobalHQZ();
   EXPECT_EQ(global.FG_CoolingVisible->MemberNames(), std::vector<std::string>());
@@ -311,13 +285,7 @@ TEST(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLab
 // The common data is made before the catalogue modules, yet its fields
 // offer their lists: the climate zones of the component catalogue, the
 // radiators with their positions and connection variants.
-TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
   StartProgram();
   const TDM_DatCommon& common = *DM_DatCommon();
   const struct {
@@ -345,13 +313,7 @@ TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
 
 // The build parts read q_int of their building kind from its catalogue,
 // and the rooms' q_int field lists that catalogue's items, made after them.
-TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
   StartProgram();
   ASSERT_NE(DM_CatQint(), nullptr);
   auto item = std::make_unique<TCatQintItem>();
@@ -370,13 +332,7 @@ TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
 
 // The schedule fields of the global data and of the room open the project's
 // schedules of their kind and take the chosen symbol.
-TEST(Startup, TheScheduleFieldsOfTheGlobalDataAndTheRoomPickProjectSchedules) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, TheScheduleFieldsOfTheGlobalDataAndTheRoomPickProjectSchedules) {
   StartProgram();
   ASSERT_NE(DM_DatSchedule(), nullptr);
   const struct {
@@ -407,9 +363,7 @@ TEST(Startup, TheScheduleFieldsOfTheGlobalDataAndTheRoomPickProjectSchedules) {
 
 // The heat-gains module takes its slot; its catalogue choices list the
 // catalogues, also q_int's, made after it.
-TEST(Startup, MakesTheHeatGainsModuleOverTheGainsCatalogues) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+TEST_F(Startup, MakesTheHeatGainsModuleOverTheGainsCatalogues) {
   StartProgram();
   TDM_DatHeatGains* gains = DM_DatHeatGains();
   ASSERT_NE(gains, nullptr);
@@ -431,9 +385,7 @@ TEST(Startup, MakesTheHeatGainsModuleOverTheGainsCatalogues) {
 
 // The room editor's certificate record shows the edited room's certificate
 // object, and its link is saved and restored with the room records'.
-TEST(Startup, TheRoomCertificateRecordFollowsTheEditedRoom) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+TEST_F(Startup, TheRoomCertificateRecordFollowsTheEditedRoom) {
   StartProgram();
   TDM_DatRoom* rooms = DM_DatRoom();
   ASSERT_NE(rooms, nullptr);
@@ -455,13 +407,7 @@ TEST(Startup, TheRoomCertificateRecordFollowsTheEditedRoom) {
 }
 
 // The parameter modules live while the program runs, found by their names.
-TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
   const auto modules = [] {
     return std::vector<TDM_CatParams*>{DM_CatBuildingsUsageTypes(),
                                        DM_CatQLight(),
@@ -500,13 +446,7 @@ TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
 
 // The station modules, their project slot and the import's open dialog
 // while the program runs.
-TEST(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
-  const test::TTempDir config("hqz_startup");
-  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-  qputenv("XDG_DATA_HOME", config.Path().c_str());
-  struct TUnset {
-    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
-  } unset;
+TEST_F(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
   StartProgram();
   ASSERT_NE(DM_CatStMeteoNew(), nullptr);
   ASSERT_NE(DM_CatStMeteo(), nullptr);
