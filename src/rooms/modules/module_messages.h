@@ -24,7 +24,8 @@ inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeErro
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
 inline constexpr uint32_t kMsgOldRoomsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldRoomsPartNotRead);
 
-// The jump target of the general data's table of room types.
-inline constexpr int32_t kJumpRoomTypeRows = 142;
+// The error type of the findings in the general data's table of room types:
+// the error list opens the general data on their row.
+inline constexpr uint16_t kErrorTypeRoomTypeRows = 142;
 
 }  // namespace hqz

@@ -288,13 +288,13 @@ bool TRoomTypes::CheckData() {
   TCustomErrorsWriter* writer = ErrorsWriter();
   if (writer) {
     writer->MsgIdOverride = static_cast<int32_t>(kMsgRoomTypeTableColumn);
-    writer->ObjectRefOverride = kJumpRoomTypeRows;
+    writer->ErrorTypeOverride = kErrorTypeRoomTypeRows;
   }
   TFinally reset([writer] {
     if (!writer) return;
     writer->MsgIdOverride = -1;
-    writer->ObjectRefOverride = -1;
-    writer->SubRefOverride = 0;
+    writer->ErrorTypeOverride = 0;
+    writer->SubRefOverride = -1;
   });
   bool ok = true;
   for (int32_t i = 0; i < cat_->GetCount(); ++i) {

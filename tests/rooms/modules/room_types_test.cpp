@@ -214,7 +214,7 @@ TEST_F(TRoomTypesTest, UntouchedRowsPassTheirCheck) {
 }
 
 // A row whose value is out of range is reported with the table's column
-// text at the level that stops a run, the table's jump target and the
+// text at the level that stops a run, the table's error type and the
 // row's index, and it is the only row reported; the writer has no context
 // left afterwards.
 TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
@@ -232,7 +232,7 @@ TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
   for (int32_t i = 0; i < writer.Count(); ++i) {
     const TErrorItem& item = *writer.Item(i);
     EXPECT_EQ(item.MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, 1138)));
-    EXPECT_EQ(item.ObjectRef, 142);
+    EXPECT_EQ(item.ErrorType, 142);
     EXPECT_GE(item.SubRef, 0);
     EXPECT_LT(item.SubRef, types.CatRoomTypes().GetCount());
     EXPECT_EQ(item.SubRef, index);
@@ -240,8 +240,8 @@ TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
   }
   EXPECT_TRUE(rowReported);
   EXPECT_EQ(writer.MsgIdOverride, -1);
-  EXPECT_EQ(writer.ObjectRefOverride, -1);
-  EXPECT_EQ(writer.SubRefOverride, 0);
+  EXPECT_EQ(writer.ErrorTypeOverride, 0);
+  EXPECT_EQ(writer.SubRefOverride, -1);
 }
 
 // A row checked on its own, outside the table's check, carries the same
