@@ -145,8 +145,18 @@ void TBCTPDiagram::BeginBackground(TTPMode mode) {
 void TBCTPDiagram::EndBackground(TTPMode mode) {
   TQKChart& chart = Chart(mode);
   const int first = static_cast<int>(FixedSeries(mode).size());
-  const std::vector<TBackgroundLine>& lines = Background(mode).Lines;
+  TBackground& background = Background(mode);
+  const std::vector<TBackgroundLine>& lines = background.Lines;
   const int count = static_cast<int>(lines.size()), had = chart.SeriesCount();
+  // Unchanged lines in the series they were put into last time are there
+  // already: the series objects need not be touched.
+  std::vector<const TChartSeries*>& filled = background.Filled;
+  if (had == first + count && static_cast<int>(filled.size()) == count) {
+    int i = 0;
+    while (i < count && &chart.Series(first + i) == filled[static_cast<size_t>(i)]) ++i;
+    if (i == count) return;
+  }
+  filled.clear();
   for (int i = 0; i < count; ++i) {
     const int at = first + i;
     // The series lie apart in memory: fetching those a few lines ahead
@@ -164,6 +174,7 @@ void TBCTPDiagram::EndBackground(TTPMode mode) {
     s->ShowInLegend = false;
   }
   for (int i = chart.SeriesCount() - 1; i >= first + count; --i) chart.DeleteSeries(i);
+  for (int i = 0; i < count; ++i) filled.push_back(&chart.Series(first + i));
 }
 
 void TBCTPDiagram::AddBackgroundLine(std::vector<TBackgroundLine>& lines, double x1, double y1, double x2, double y2,
@@ -196,12 +207,14 @@ double TBCTPDiagram::DrawLayerBackground(TTPMode mode, double ymin, double ymax)
     const bool same = background.Valid && key.size() == background.Key.size() &&
                       std::memcmp(key.data(), background.Key.data(), key.size() * sizeof(double)) == 0;
     if (!same) {
+      background.Filled.clear();
       background.W = DrawLayers(background.Lines, ymin, ymax);
       background.Key.swap(key);
       background.Valid = true;
     }
   } else {
     background.Lines.clear();
+    background.Filled.clear();
     background.W = 0;
     background.Valid = false;
   }

@@ -120,6 +120,9 @@ class TBCTPDiagram {
     std::vector<double> Key;
     std::vector<TBackgroundLine> Lines;
     double W = 0;
+    // The series Lines were last put into, in their order; emptied when the
+    // lines change.
+    std::vector<const TChartSeries*> Filled;
   };
   TBackground& Background(TTPMode mode) { return backgrounds_[mode == TTPMode::T ? 0 : 1]; }
   std::array<TBackground, 2> backgrounds_;

@@ -9,9 +9,16 @@
 
 namespace hqz {
 
-double InnerZoneShare(int32_t i) { return std::ldexp(1.0, i) / 32; }
+namespace {
 
-double OuterZoneShare(int32_t i) { return (std::ldexp(1.0, kAirZoneSteps - i) - 1) / 32; }
+// 2^n, exact; the zones' steps ask for small n at every redraw.
+double PowerOfTwo(int32_t n) { return n >= 0 && n < 31 ? static_cast<double>(int32_t{1} << n) : std::ldexp(1.0, n); }
+
+}  // namespace
+
+double InnerZoneShare(int32_t i) { return PowerOfTwo(i) / 32; }
+
+double OuterZoneShare(int32_t i) { return (PowerOfTwo(kAirZoneSteps - i) - 1) / 32; }
 
 double AirSpaceFactor(int32_t typ, double hwp) {
   if (typ != bcSTDW || IsNoValueFloat(hwp)) return 1;

@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "controls/gui/base/application_cache.h"
 #include "controls/icons/bmp_view_options.h"
 #include "controls/icons/picture_folder.h"
 #include "core/gui/qt_canvas.h"
@@ -26,6 +28,12 @@ namespace {
 enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
 
 constexpr size_t kMaxShownTexts = 1024;
+
+// The row names laid out in one font.
+struct TShownTexts {
+  std::optional<QFont> Font;
+  std::map<QString, QStaticText> Texts;
+};
 
 // The file's bytes, one more than the bound at most (a file that grew
 // beyond it reads longer); none when it does not open.
@@ -158,23 +166,24 @@ class TBmpListDelegate : public QStyledItemDelegate {
   }
 
  private:
-  const QStaticText& ShownText(const QFont& font, const QString& text) const {
-    if (font != textFont_ || texts_.size() >= kMaxShownTexts) {
-      textFont_ = font;
-      texts_.clear();
+  // Each text is laid out once for all lists: a viewer opened again on a
+  // folder finds its names laid out.
+  static const QStaticText& ShownText(const QFont& font, const QString& text) {
+    TShownTexts& shown = ApplicationCache<TShownTexts>();
+    if (shown.Font != font || shown.Texts.size() >= kMaxShownTexts) {
+      shown.Font = font;
+      shown.Texts.clear();
     }
-    auto shown = texts_.find(text);
-    if (shown == texts_.end()) {
-      shown = texts_.emplace(text, QStaticText(text)).first;
-      shown->second.setTextFormat(Qt::PlainText);
-      shown->second.prepare(QTransform(), font);
+    auto known = shown.Texts.find(text);
+    if (known == shown.Texts.end()) {
+      known = shown.Texts.emplace(text, QStaticText(text)).first;
+      known->second.setTextFormat(Qt::PlainText);
+      known->second.prepare(QTransform(), font);
     }
-    return shown->second;
+    return known->second;
   }
 
   TBmpList& list_;
-  mutable QFont textFont_;
-  mutable std::map<QString, QStaticText> texts_;
 };
 
 TBmpList::TBmpList(const TBmpViewOptions& options, QWidget* parent) : QListWidget(parent), options_(options) {

@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <map>
+#include <optional>
+#include <utility>
 
+#include "controls/gui/base/application_cache.h"
 #include "controls/gui/fields/picture_choice.h"
 #include "controls/gui/fields/text_label_drawing.h"
 #include "controls/gui/trees/cell_editors.h"
@@ -37,36 +41,41 @@ TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bott
 
 constexpr size_t kMaxMeasuredTexts = 4096;
 
-}  // namespace
-
-// A canvas for measuring only.
-class TTreeListDelegate::TMeasureCanvas {
+// The wrapped heights of the texts measured in one font by every tree list,
+// on a canvas for measuring only: a tree list opened again (a pull-down
+// above all) finds its rows measured.
+class TMeasuredTexts {
  public:
-  TMeasureCanvas() : image_(1, 1, QImage::Format_RGB32), canvas_(&image_) {}
-  TQtCanvas& Canvas() { return canvas_; }
+  TMeasuredTexts() : image_(1, 1, QImage::Format_RGB32), canvas_(&image_) {}
+
+  int Height(const QFont& font, const QString& text, int width) {
+    if (font_ != font || heights_.size() >= kMaxMeasuredTexts) {
+      font_ = font;
+      heights_.clear();
+    }
+    std::pair<QString, int> key(text, width);
+    if (const auto known = heights_.find(key); known != heights_.end()) return known->second;
+    canvas_.Font = ToEngineFont(font);
+    const int height = MarkupTextExtent(canvas_, FromQString(text), width, true).cy;
+    heights_.emplace(std::move(key), height);
+    return height;
+  }
 
  private:
   QImage image_;
   TQtCanvas canvas_;
+  std::optional<QFont> font_;
+  std::map<std::pair<QString, int>, int> heights_;
 };
+
+}  // namespace
 
 TTreeListDelegate::TTreeListDelegate(TQKCustomcxTreeList& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
 
 TTreeListDelegate::~TTreeListDelegate() = default;
 
 int TTreeListDelegate::WrappedTextHeight(const QFont& font, const QString& text, int width) const {
-  if (!measure_ || font != measuredFont_ || measuredHeights_.size() >= kMaxMeasuredTexts) {
-    if (!measure_) measure_ = std::make_unique<TMeasureCanvas>();
-    measuredFont_ = font;
-    measuredHeights_.clear();
-  }
-  std::pair<QString, int> key(text, width);
-  if (const auto known = measuredHeights_.find(key); known != measuredHeights_.end()) return known->second;
-  TQtCanvas& canvas = measure_->Canvas();
-  canvas.Font = ToEngineFont(font);
-  const int height = MarkupTextExtent(canvas, FromQString(text), width, true).cy;
-  measuredHeights_.emplace(std::move(key), height);
-  return height;
+  return ApplicationCache<TMeasuredTexts>().Height(font, text, width);
 }
 
 TColor TTreeListDelegate::SelectionColor() { return LightenedColor(ColorToRGB(clHighlight), 183, 163, 111); }

@@ -6,9 +6,6 @@
 #include <QFont>
 #include <QString>
 #include <QStyledItemDelegate>
-#include <map>
-#include <memory>
-#include <utility>
 
 #include "core/drawing/canvas.h"
 
@@ -51,14 +48,11 @@ class TTreeListDelegate : public QStyledItemDelegate {
   const TTreeListNode* FocusedRowNode() const;
   void PaintImage(QPainter& painter, const TTreeListNode& node, const QRect& area) const;
   // The height of the wrapped text in the font within the width; the rows
-  // are measured again at every layout, each text once per font.
+  // are measured again at every layout, each text once per font for all
+  // tree lists.
   int WrappedTextHeight(const QFont& font, const QString& text, int width) const;
 
   TQKCustomcxTreeList& tree_;
-  class TMeasureCanvas;
-  mutable std::unique_ptr<TMeasureCanvas> measure_;
-  mutable QFont measuredFont_;
-  mutable std::map<std::pair<QString, int>, int> measuredHeights_;
 };
 
 }  // namespace hqz

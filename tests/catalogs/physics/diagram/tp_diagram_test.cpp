@@ -188,6 +188,35 @@ TEST_F(TTPDiagramTest, ARedrawFollowsChangedTextsAndLayers) {
   EXPECT_DOUBLE_EQ(diagram->S_T->Values()[0].Y, 20);
 }
 
+// A redraw of unchanged lines leaves the background series as they were;
+// background series taken out of the chart in between come back.
+TEST_F(TTPDiagramTest, ARedrawOfUnchangedLinesKeepsTheirSeries) {
+  Wall();
+  diagram->DrawPressureChart();
+  const std::vector<const TChartSeries*> drawn = Background(chartP);
+  std::vector<TChartValues> points;
+  for (const TChartSeries* s : drawn) points.push_back(s->Values());
+  ASSERT_GT(drawn.size(), 3u);
+  diagram->DrawPressureChart();
+  ASSERT_EQ(Background(chartP), drawn);
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i]->Values(), points[i]) << i;
+  chartP.DeleteSeries(0);
+  chartP.DeleteSeries(0);
+  diagram->DrawPressureChart();
+  const std::vector<const TChartSeries*> redrawn = Background(chartP);
+  ASSERT_EQ(redrawn.size(), drawn.size());
+  EXPECT_EQ(chartP.SeriesCount(), static_cast<int>(drawn.size()) + 6);
+  std::vector<TChartValues> again;
+  for (const TChartSeries* s : redrawn) again.push_back(s->Values());
+  std::vector<TChartValues> before = points;
+  const auto byFirstPoint = [](const TChartValues& a, const TChartValues& b) {
+    return std::make_pair(a[0].X, a[0].Y) < std::make_pair(b[0].X, b[0].Y);
+  };
+  std::sort(before.begin(), before.end(), byFirstPoint);
+  std::sort(again.begin(), again.end(), byFirstPoint);
+  EXPECT_EQ(again, before);
+}
+
 // ti 20 °C, te -5 °C, φ 50 % and 90 %: pi = Ps(20)/2 = 1169 Pa,
 // pe = 0.9·Ps(-5); g = (pi - pe)·Up with Up = 1/(Rpi + Z1 + Z2 + Rpe).
 TEST_F(TTPDiagramTest, ThePressureProfileOfAnExternalWall) {
