@@ -88,6 +88,7 @@
 #include "records/records_startup.h"
 #include "results/buildparts/res_room.h"
 #include "results/buildparts/res_room_section.h"
+#include "results/rooms/res_room_module.h"
 #include "results/buildparts/res_vent_module.h"
 #include "results/buildparts/res_vent_system.h"
 #include "results/components/res_bc_section.h"
@@ -509,14 +510,6 @@ void MakeDataModules() {
         MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
       },
       [] { FreeResultModule(&TResultModules::Vent); });
-  // The building tree of the results; the room tables' module comes later.
-  Step(
-      "TResRoomSection",
-      [] {
-        RegisterResRoomClasses();
-        MakeResultModule<TResRoomSection>(&TResultModules::Room);
-      },
-      [] { FreeResultModule(&TResultModules::Room); });
   Step(
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });
@@ -534,7 +527,12 @@ void MakeDataModules() {
   Step(
       "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
       [] { FreeResultModule(&TResultModules::Groups); });
-  for (const char* later : {"TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
+  StandIn("TDM_ResRad");
+  // The building tree of the results with the room tables.
+  Step(
+      "TDM_ResRoom", [] { MakeResultModule<TDM_ResRoom>(&TResultModules::Room); },
+      [] { FreeResultModule(&TResultModules::Room); });
+  for (const char* later : {"TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :
