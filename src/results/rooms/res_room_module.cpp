@@ -14,7 +14,10 @@
 #include "records/tables/tab_row_record.h"
 #include "records/tables/tab_view_format.h"
 #include "results/buildparts/res_room.h"
+#include "records/fields/field_boolean.h"
+#include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
+#include "results/modules/result_modules.h"
 
 namespace hqz {
 namespace {
@@ -82,19 +85,15 @@ void TDM_ResRoom::ClearResults() {
   if (!destroying_) RefreshTableViews();
 }
 
-int32_t TDM_ResRoom::Norm() const {
-  const TDM_Res* results = DM_Res();
-  return results ? results->StoredNorm() : -1;
-}
-
-bool TDM_ResRoom::RadiatorsSelected() const {
-  const TDM_Res* results = DM_Res();
-  const TCustomQKField* field = results ? results->R_ResConfig().FindField("PF_RadSelect") : nullptr;
-  return field && field->GetAsInteger() != 0 && !IsNoValueInt(field->GetAsInteger());
-}
-
 void TDM_ResRoom::AfterLoad() {
-  const int32_t norm = Norm();
+  const TDM_Res* results = DM_Res();
+  const auto* common = dynamic_cast<const TDM_ResCommon*>(ResultModules().Common);
+  AfterLoad(results ? results->StoredNorm() : -1, common && common->PF_RadSelect->GetAsBoolean());
+}
+
+void TDM_ResRoom::AfterLoad(int32_t norm, bool radiatorsSelected) {
+  norm_ = norm;
+  radiatorsSelected_ = radiatorsSelected;
   FieldGroup("FG_Only_EN_12831_ResSet").SetVisible(norm == 1);
   FieldGroup("FG_Only_PN_B03406_ResSet").SetVisible(norm == 0);
   for (TCustomQKDBRecord* record : {static_cast<TCustomQKDBRecord*>(rBCItem_),

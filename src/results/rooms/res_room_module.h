@@ -52,7 +52,12 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   // ---- the protocol ----
   void ReadResults(TObjectStream& stream) override;
   void ClearResults() override;
+  // With the stored norm and the project's radiator selection.
   void AfterLoad() override;
+  // The norm's columns shown, the rows following Norm (1 EN 12831, 0
+  // PN-B-03406, else no room rows) and the radiator blocks shown only when
+  // the project selected radiators.
+  void AfterLoad(int32_t norm, bool radiatorsSelected);
   // The view formats of TD_ResSet, TD_Res and TD_ResForCO in this order.
   // A format that cannot be read leaves its table at its default view.
   void SaveView(TObjectStream& stream) override;
@@ -91,10 +96,9 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   // ---- the detailed table ----
   // The row layout of TD_Res (valid for the current device of the table).
   TResRoomRows& Rows() { return rows_; }
-  // The norm the rows follow: the stored norm of the results.
-  int32_t Norm() const;
-  // Whether the project had radiators selected (PF_RadSelect).
-  bool RadiatorsSelected() const;
+  // The norm the rows follow and whether the project selected radiators.
+  int32_t Norm() const { return norm_; }
+  bool RadiatorsSelected() const { return radiatorsSelected_; }
   // Flag 1 rebuilds the record lists, flag 2 the field lists and the
   // widths; then the counts go stale and every part's first row is renumbered.
   void TD_ResFormatChange(int32_t flags);
@@ -134,6 +138,8 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   std::vector<TResRoom*> setOrder_, forCOOrder_;  // not owned
   TResRoomRows rows_;
   int32_t alignedWidth_ = 0;
+  int32_t norm_ = -1;
+  bool radiatorsSelected_ = false;
   bool destroying_ = false;
 };
 

@@ -1,0 +1,153 @@
+// The room tables over the sample house calculated by the started program
+// and its results file read back: the summary has a row per room with the
+// room's heat load, and the detailed table's rows, under each norm with the
+// component and radiator blocks shown or not, are as many as the parts
+// produce, each part's first row running on. The component row's text of
+// the other side in its four forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculated_sample.h"
+#include "catalog/cats/custom_cat.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/binding/records_group.h"
+#include "records/tables/db_tab_data.h"
+#include "results/buildparts/res_bc_item.h"
+#include "results/buildparts/res_room.h"
+#include "results/modules/res_module.h"
+#include "results/rooms/res_room_module.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+
+namespace hqz::test {
+namespace {
+
+class RoomTables : public TCalculatedSampleTest {
+ protected:
+  RoomTables() : TCalculatedSampleTest("hqz_room_tables") {}
+};
+
+int32_t Visible(const TQKDBRecordsGroup& group) { return group.IsVisibleOn(iv_Screen) ? group.VisibleRecordCount() : 0; }
+
+// The rows a room has by the layout's rules, counted here from its parts.
+int32_t ExpectedRoomRows(TDM_ResRoom& m, const TResRoom& room, int32_t norm, bool bc, bool rad) {
+  if (norm != 0 && norm != 1) return 0;
+  const bool en = norm == 1;
+  int32_t rows = 1 + Visible(m.Group(en ? "RG_Dat_EN_12831" : "RG_Dat_PN_B_03406"));
+  const int32_t results = Visible(m.Group(en ? "RG_Res_EN_12831" : "RG_Res_PN_B_03406"));
+  if (bc) rows += 1 + 2 + room.Components().Count() + (results == 0 ? 1 : 0);
+  rows += results;
+  if (rad && room.GetSelectRad())
+    rows += 1 + 2 + room.Radiators().Count() + 1 + Visible(m.Group("RG_RadRes"));
+  return rows;
+}
+
+TEST_F(RoomTables, TheSummaryHasARowPerRoomWithTheRoomsHeatLoad) {
+  TDM_ResRoom& m = Module();
+  const TCat& data = DM_DatRoom()->CatAll();
+  std::vector<const TDatRoom*> rooms;
+  for (int32_t i = 0; i < data.GetCount(); ++i)
+    if (const auto* room = dynamic_cast<const TDatRoom*>(data.GetItemAt(i))) rooms.push_back(room);
+  ASSERT_FALSE(rooms.empty());
+  TDBTabData& table = m.TD_ResSet();
+  ASSERT_EQ(table.GetCount(), static_cast<int32_t>(rooms.size()));
+  EXPECT_EQ(m.CatSet().GetCount(), static_cast<int32_t>(rooms.size()));
+  EXPECT_EQ(m.CatAll().GetCount(), data.GetCount());
+  TCustomQKField* qhl = m.FieldByName("PFS_QHL");
+  ASSERT_NE(qhl, nullptr);
+  for (int32_t row = 0; row < table.GetCount(); ++row) {
+    ASSERT_TRUE(table.LinkRow(row));
+    const auto* result = dynamic_cast<const TResRoom*>(m.R_ResSet().LinkedObject());
+    ASSERT_NE(result, nullptr);
+    const TDatRoom* room = DM_DatRoom()->FindRoomOnly(result->GetSymbol());
+    ASSERT_NE(room, nullptr) << result->GetSymbol();
+    EXPECT_DOUBLE_EQ(qhl->GetAsFloat(), room->GetQHL()) << result->GetSymbol();
+  }
+  // Floor by floor (file order), then by symbol.
+  for (size_t i = 1; i < m.SetOrder().size(); ++i)
+    EXPECT_LE(m.SetOrder()[i - 1]->GetFloorCollPos(), m.SetOrder()[i]->GetFloorCollPos());
+  // After clearing no rows until the results are loaded again.
+  DM_Res()->ClearResults();
+  EXPECT_EQ(m.TD_Res().GetCount(), 0);
+  EXPECT_EQ(table.GetCount(), 0);
+}
+
+TEST_F(RoomTables, TheDetailedRowsAreAsManyAsThePartsProduceAndTheirFirstRowsRunOn) {
+  TDM_ResRoom& m = Module();
+  struct TCase {
+    int32_t Norm;
+    bool BC, Rad;
+  };
+  std::vector<TCase> cases;
+  for (int32_t norm : {0, 1, 2})
+    for (bool bc : {true, false})
+      for (bool rad : {true, false}) cases.push_back({norm, bc, rad});
+  bool anyRadiatorBlock = false;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "norm " << c.Norm << " bc " << c.BC << " rad " << c.Rad);
+    m.TD_ResBC().SetVisible(c.BC);
+    m.TD_RadRes().SetVisible(true);
+    m.AfterLoad(c.Norm, c.Rad);
+    int32_t expected = 0;
+    std::vector<TResRoomRow> rows;
+    for (int32_t i = 0; i < m.Count(); ++i) {
+      const TCustomResBuildPart& part = *m.Part(i);
+      EXPECT_EQ(part.GetNumber(), expected) << part.GetSymbol();
+      m.Rows().PartRows(part, iv_Screen, rows);
+      if (const auto* room = dynamic_cast<const TResRoom*>(&part)) {
+        EXPECT_EQ(static_cast<int32_t>(rows.size()), ExpectedRoomRows(m, *room, c.Norm, c.BC, c.Rad))
+            << part.GetSymbol();
+        anyRadiatorBlock |= c.Rad && room->GetSelectRad() && room->Radiators().Count() > 0;
+      }
+      expected += static_cast<int32_t>(rows.size());
+    }
+    EXPECT_EQ(m.TD_Res().GetCount(), expected);
+    if (c.Norm == 2) {
+      EXPECT_EQ(expected, 0);
+    }
+    // Every row has a record: an empty line where the layout has none.
+    for (int32_t row = 0; row < m.TD_Res().GetCount(); ++row) {
+      TCustomQKDBRecord* record = nullptr;
+      TStreamableObject* object = nullptr;
+      m.TD_Res().OnGetRowRecordAndObject(m.TD_Res(), row, record, object);
+      EXPECT_NE(record, nullptr) << row;
+    }
+  }
+  EXPECT_TRUE(anyRadiatorBlock);
+}
+
+class RoomComponentText : public TStartedProgramTest {
+ protected:
+  RoomComponentText() : TStartedProgramTest("hqz_room_component_text") {}
+};
+
+TEST_F(RoomComponentText, TheOtherSideIsTheOutsideAnUnheatedSpaceAnotherRoomOrBlank) {
+  TResBCItem_InRoom item;
+  auto& component = const_cast<TResBCItem&>(item.Component());
+  item.TeH = -20;
+  item.ReductionFactor = 0.5;
+  struct TCase {
+    int32_t Flags;
+    const char* OtherRoom;
+    std::string Text;
+    int32_t Glyph;
+  };
+  const TCase cases[] = {
+      {TResBCItem::kFlagOutside, "", "T=       -20.0\xB0" "C", 26},
+      {TResBCItem::kFlagUnheated, "", "BU= 0.5  -20.0\xB0" "C", 26},
+      {0, "1.02", "1.02     -20.0\xB0" "C", 21},
+      {0, "  ", "", -1},
+  };
+  for (const TCase& c : cases) {
+    component.BCFlags = c.Flags;
+    item.OtherRoomSymbol = c.OtherRoom;
+    EXPECT_EQ(TDM_ResRoom::BCForTeText(item), c.Text) << c.Flags;
+    EXPECT_EQ(TDM_ResRoom::BCForTeGlyph(item), c.Glyph) << c.Flags;
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
