@@ -40,6 +40,8 @@ TF_ResTable::TF_ResTable(QWidget* parent)
   connect(helpButton_, &QToolButton::clicked, this, &TF_ResTable::SB_HelpClick);
 }
 
+QSize TF_ResTable::sizeHint() const { return {538, 375}; }
+
 TF_ResTable::~TF_ResTable() { tab_->SetTabData(nullptr); }
 
 void TF_ResTable::SetTabData(TCustomTabData* data) {

@@ -34,6 +34,8 @@ class TF_ResTable : public TCustomResForm {
   void SetContentVisible(bool visible) override;
   // Opens the help at the window's help context.
   void SB_HelpClick();
+  // The designed size, 538 x 375.
+  QSize sizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

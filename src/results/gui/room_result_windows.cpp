@@ -54,7 +54,11 @@ QWidget* OpenRoomResultWindow(int32_t tag, QMdiArea* area) {
   window->SetTabData(table);
   window->setWindowTitle(ToQString(MarkupToPlainText(table->GetTabTitle())));
   SetWindowTag(*window, tag);
-  if (area) area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
+  if (area) {
+    QMdiSubWindow* frame = area->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->resize(frame->sizeHint());
+  }
   window->show();
   return window;
 }

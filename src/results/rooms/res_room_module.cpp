@@ -15,6 +15,7 @@
 #include "records/tables/tab_view_format.h"
 #include "results/buildparts/res_room.h"
 #include "records/fields/field_boolean.h"
+#include "records/fields/field_lookup.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
@@ -88,7 +89,9 @@ void TDM_ResRoom::ClearResults() {
 void TDM_ResRoom::AfterLoad() {
   const TDM_Res* results = DM_Res();
   const auto* common = dynamic_cast<const TDM_ResCommon*>(ResultModules().Common);
-  AfterLoad(results ? results->StoredNorm() : -1, common && common->PF_RadSelect->GetAsBoolean());
+  // The norm field as just read: the stored norm is taken only once the whole load has ended.
+  const int32_t norm = results && results->PF_QNorm ? results->PF_QNorm->GetAsInteger() : -1;
+  AfterLoad(norm, common && common->PF_RadSelect->GetAsBoolean());
 }
 
 void TDM_ResRoom::AfterLoad(int32_t norm, bool radiatorsSelected) {

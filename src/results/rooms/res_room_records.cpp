@@ -22,6 +22,8 @@
 #include "records/tables/tab_row_record.h"
 #include "results/buildparts/res_room.h"
 #include "results/rooms/res_room_module.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/records/room_records.h"
 
 namespace hqz {
 namespace {
@@ -108,16 +110,17 @@ constexpr TResFieldDef kRoomFields[] = {
 };
 
 // The rooms module's field of the same name: "PF_Nmin" and the flows live in
-// its ventilation record under "PF_VB…".
+// its ventilation record under "PF_VB…". None without the module.
 TCustomQKField* DataRoomField(std::string_view name) {
+  const TDM_DatRoom* rooms = DM_DatRoom();
+  if (!rooms) return nullptr;
   static constexpr std::pair<std::string_view, const char*> kVent[] = {
-      {"PF_Nmin", "DM_DatRoom.PF_VBNmin"},   {"PF_Vmin", "DM_DatRoom.PF_VBVmin"},
-      {"PF_Vinf", "DM_DatRoom.PF_VBVInf"},   {"PF_Vmechinf", "DM_DatRoom.PF_VBVmechInf"},
-      {"PF_Vsumin", "DM_DatRoom.PF_VBVsumin"}, {"PF_Vsu", "DM_DatRoom.PF_VBVsu"},
-      {"PF_Vexmin", "DM_DatRoom.PF_VBVexmin"}, {"PF_Vex", "DM_DatRoom.PF_VBVex"}};
+      {"PF_Nmin", "PF_VBNmin"},     {"PF_Vmin", "PF_VBVmin"}, {"PF_Vinf", "PF_VBVInf"},
+      {"PF_Vmechinf", "PF_VBVmechInf"}, {"PF_Vsumin", "PF_VBVsumin"}, {"PF_Vsu", "PF_VBVsu"},
+      {"PF_Vexmin", "PF_VBVexmin"}, {"PF_Vex", "PF_VBVex"}};
   for (const auto& [own, data] : kVent)
-    if (own == name) return FindModuleField(data);
-  return FindModuleField("DM_DatRoom." + std::string(name));
+    if (own == name) return rooms->Records().Field(data);
+  return rooms->Records().Field(std::string(name));
 }
 
 TCustomQKField* MakeBound(TComponent& owner, TQKDBRecord& record, const TResFieldDef& def) {
@@ -149,13 +152,18 @@ TCustomQKField* MakeBound(TComponent& owner, TQKDBRecord& record, const TResFiel
       break;
     }
   }
-  if (TCustomQKField* source = DataRoomField(def.Name)) {
+  // Caption, units and look-up of the rooms module's field, unless the result field has its own.
+  TCustomQKField* source = DataRoomField(def.Name);
+  if (source) {
     field->SetSourceField(source);
     if (auto* lookUp = source->GetLookUp()) field->SetLookUp(lookUp);
   }
-  if (!std::string_view(def.Caption).empty()) field->SetCaption(std::string(def.Caption));
-  else if (field->GetCaption().empty()) field->SetCaption(std::string(def.Name + 3));
-  if (field->GetUnits().empty()) field->SetUnits(std::string(def.Units));
+  std::string caption(def.Caption);
+  if (caption.empty() && source) caption = source->GetCaption();
+  field->SetCaption(caption.empty() ? std::string(def.Name + 3) : caption);
+  std::string units(def.Units);
+  if (source && !source->GetUnits().empty()) units = source->GetUnits();
+  field->SetUnits(units);
   field->SetRequired(false);
   field->SetReadOnly(true);
   field->SetRecord(&record);
@@ -286,12 +294,12 @@ const std::vector<TLabelDef>& LabelRecords() {
         {""_cp, "PF_QHL"},
         {"W"_cp, ""},
         {""_cp, "PF_Description"}}},
-      {"R_RadLabel", "Grzejniki w pomieszczeniu"_cp, "Grzejniki w pomieszczeniu"_cp, {{":"_cp, ""}, {""_cp, "PF_Symbol"}}},
-      {"R_BCLabel", "Przegrody w pomieszczeniu"_cp, "Przegrody w pomieszczeniu"_cp, {{":"_cp, ""}, {""_cp, "PF_Symbol"}}},
+      {"R_RadLabel", "Grzejniki w pomieszczeniu"_cp, "Grzejniki w pomieszczeniu"_cp, {{"Grzejniki w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
+      {"R_BCLabel", "Przegrody w pomieszczeniu"_cp, "Przegrody w pomieszczeniu"_cp, {{"Przegrody w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
       {"R_BalanceLabel",
        "Bilans mocy urządzeń grzewczych w pomieszczeniu"_cp,
        "Bilans mocy urządzeń grzewczych w pomieszczeniu"_cp,
-       {{":"_cp, ""}, {""_cp, "PF_Symbol"}}},
+       {{"Bilans mocy urządzeń grzewczych w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
   };
   return defs;
 }

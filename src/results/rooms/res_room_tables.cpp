@@ -148,15 +148,15 @@ void TDM_ResRoom::AlignWidths() {
                                     Record("R_ResRegAndHeating")})
     if (record) target = std::max(target, record->TotalTabWidth());
   alignedWidth_ = target;
-  // Every analysis record is widened at its first field (its label).
+  // Every analysis record is widened at its last field, so that its values stay beside its label.
   for (int32_t i = 0; i < ComponentCount(); ++i) {
     auto* record = dynamic_cast<TQKDBRecord*>(Components(i));
     if (!record || record == rRes_ || record == rResSet_ || record == rResForCO_ || record == rBCItem_ ||
         record->GetFieldCount() == 0 || record->Name().ends_with("_Ext"))
       continue;
     const int32_t width = record->TotalTabWidth();
-    TCustomQKField* label = record->GetField(0);
-    if (label && width < target) label->SetTabDisplayLength(label->GetTabWidth() + target - width);
+    TCustomQKField* last = record->GetField(record->GetFieldCount() - 1);
+    if (last && width < target) last->SetTabDisplayLength(last->GetTabWidth() + target - width);
   }
 }
 

@@ -40,15 +40,15 @@
 namespace hqz::test {
 namespace {
 
-int CountRed(const QImage& image) {
+int CountPixels(const QImage& image, bool (*wanted)(QColor)) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      count += c.red() > 180 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
-    }
+    for (int x = 0; x < image.width(); ++x) count += wanted(image.pixelColor(x, y)) ? 1 : 0;
   return count;
 }
+bool Red(QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
+// The cells of the table are tinted green.
+bool Tinted(QColor c) { return c.green() > c.red() + 10 && c.green() > c.blue() + 10; }
 
 QImage Shot(QWidget& window, const char* name) {
   QDir().mkpath(HQZ_SHOT_DIR);
@@ -102,14 +102,17 @@ TEST_F(RoomWindows, TheSummaryOpensWithItsTableAndHelpAndComesBackAfterAClear) {
   window.SB_Help()->click();
   ShellGlobals().ShowHelpContext = nullptr;
   EXPECT_EQ(helped, 50004);
-  Shot(window, "res_rooms_set_loaded.png");
+  const QImage loaded = Shot(window, "res_rooms_set_loaded.png");
+  EXPECT_GT(CountPixels(loaded, Tinted), 1000);
 
   DM_Res()->WindowHooks.HideResultContents = [&] { window.HideContent(); };
   DM_Res()->ClearResults();
   window.repaint();
   EXPECT_TRUE(window.ContentHidden());
   EXPECT_FALSE(Module().TD_ResSet().GetVisible());
-  EXPECT_GT(CountRed(Shot(window, "res_rooms_set_cleared.png")), 20);
+  const QImage cleared = Shot(window, "res_rooms_set_cleared.png");
+  EXPECT_GT(CountPixels(cleared, Red), 20);
+  EXPECT_EQ(CountPixels(cleared, Tinted), 0);
 
   ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false));
   window.repaint();
@@ -117,12 +120,13 @@ TEST_F(RoomWindows, TheSummaryOpensWithItsTableAndHelpAndComesBackAfterAClear) {
   EXPECT_EQ(window.TabData(), &Module().TD_ResSet());
   EXPECT_TRUE(Module().TD_ResSet().GetVisible());
   EXPECT_GT(Module().TD_ResSet().GetCount(), 0);
-  EXPECT_EQ(CountRed(Shot(window, "res_rooms_set_reloaded.png")), 0);
+  EXPECT_EQ(CountPixels(Shot(window, "res_rooms_set_reloaded.png"), Tinted), CountPixels(loaded, Tinted));
   DM_Res()->WindowHooks.HideResultContents = nullptr;
 }
 
 TEST_F(RoomWindows, TheTreeAndTheTableFollowEachOther) {
   auto& window = Open<TF_ResCatTreeAndTable>(kTagRoomResults);
+  window.parentWidget()->resize(860, 560);
   EXPECT_EQ(window.TabData(), &Module().TD_Res());
   EXPECT_EQ(window.TL_Items()->GetCat(), &Module().CatAll());
   EXPECT_EQ(window.act_FullExpand->text(), QString::fromUtf8("Rozwiń wszystkie"));
