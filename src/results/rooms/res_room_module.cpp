@@ -154,17 +154,22 @@ void TDM_ResRoom::SaveView(TObjectStream& stream) {
 }
 
 void TDM_ResRoom::LoadView(TObjectStream& stream) {
+  // A fresh view format is the table's default view.
+  const auto defaultView = [](TCustomTabData& table) {
+    table.SetHasViewFormat(false);
+    table.SetHasViewFormat(true);
+    table.ResetFormat();
+  };
   for (TCustomTabData* table : {static_cast<TCustomTabData*>(tdResSet_), static_cast<TCustomTabData*>(tdRes_),
                                 static_cast<TCustomTabData*>(tdResForCO_)}) {
     try {
       table->LoadFormat(stream);
     } catch (const EReadError&) {
-      // What follows a misaligned format is the caller's to judge; this
-      // table shows its default view.
-      table->ResetFormat();
+      // What the project reads after a misaligned view is the results module's to judge.
+      defaultView(*table);
       throw;
     } catch (const Exception&) {
-      table->ResetFormat();
+      defaultView(*table);
     }
   }
   rows_.MarkStale();

@@ -11,10 +11,14 @@
 
 #include "calculated_sample.h"
 #include "catalog/cats/custom_cat.h"
+#include "core/base/exception.h"
+#include "core/stream/object_stream.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/binding/record_view_format.h"
 #include "records/binding/records_group.h"
 #include "records/tables/db_tab_data.h"
+#include "records/tables/tab_view_format.h"
 #include "results/buildparts/res_bc_item.h"
 #include "results/buildparts/res_room.h"
 #include "results/modules/res_module.h"
@@ -117,6 +121,54 @@ TEST_F(RoomTables, TheDetailedRowsAreAsManyAsThePartsProduceAndTheirFirstRowsRun
     }
   }
   EXPECT_TRUE(anyRadiatorBlock);
+}
+
+// A printout asks for the rows on its own device: a record hidden only on
+// the printer leaves one row fewer per room there, and the screen keeps its rows.
+TEST_F(RoomTables, TheRowCountsAreThoseOfTheDeviceAsked) {
+  TDM_ResRoom& m = Module();
+  m.AfterLoad(1, true);
+  const int32_t rooms = static_cast<int32_t>(m.Rooms().size());
+  const int32_t screen = m.Rows().Count(iv_Screen);
+  ASSERT_EQ(m.Rows().Count(iv_Printer), screen);
+  TCustomQKDBRecord& qt = *m.Record("R_QT");
+  qt.SetHasViewFormat(true);
+  qt.GetViewFormat()->SetIVPrinter(false);
+  m.TD_ResFormatChange(1);
+  EXPECT_EQ(m.Rows().Count(iv_Screen), screen);
+  EXPECT_EQ(m.Rows().Count(iv_Printer), screen - rooms);
+  EXPECT_EQ(m.Rows().Count(iv_Screen), screen);
+  std::vector<TResRoomRow> rows;
+  m.Rows().PartRows(*m.Rooms().front(), iv_Printer, rows);
+  for (const TResRoomRow& row : rows) EXPECT_NE(row.Record, &qt);
+}
+
+// The three views round-trip; a view cut short leaves its table at the
+// default view and the read error goes on to the results module.
+TEST_F(RoomTables, TheViewsRoundTripAndACutViewGivesTheDefault) {
+  TDM_ResRoom& m = Module();
+  const auto header = [&m](TCustomTabData& table) { return table.GetViewFormat()->GetHeaderVisibility(); };
+  auto out = TObjectStream::CreateMemory();
+  m.SaveView(*out);
+  header(m.TD_ResSet())->SetIVScreen(false);
+  header(m.TD_ResForCO())->SetIVScreen(false);
+  auto hidden = TObjectStream::CreateMemory();
+  m.SaveView(*hidden);
+  const std::string bytes = hidden->MemoryData();
+  ASSERT_NE(bytes, out->MemoryData());
+  m.TD_ResSet().ResetFormat();
+  header(m.TD_ResSet())->SetIVScreen(true);
+  header(m.TD_ResForCO())->SetIVScreen(true);
+  auto in = TObjectStream::CreateMemory(bytes);
+  m.LoadView(*in);
+  EXPECT_EQ(in->GetPosition(), in->GetSize());
+  EXPECT_FALSE(m.TD_ResSet().IsHeaderShown());
+  EXPECT_FALSE(m.TD_ResForCO().IsHeaderShown());
+  EXPECT_TRUE(m.TD_Res().IsBodyVisible());
+
+  auto cut = TObjectStream::CreateMemory(bytes.substr(0, 6));
+  EXPECT_THROW(m.LoadView(*cut), EReadError);
+  EXPECT_TRUE(m.TD_ResSet().IsHeaderShown());
 }
 
 class RoomComponentText : public TStartedProgramTest {
