@@ -243,8 +243,9 @@ class TProgramMainWindow final : public TF_Main {
       results->WindowSeams.ActivateByTag = [this](int32_t tag) { return ActivateResultWindow(tag, MdiArea()); };
       results->WindowSeams.OpenByTag = [this](int32_t tag) { OpenRoomResultWindow(tag, MdiArea()); };
     }
-    const std::pair<const char*, int32_t> commands[] = {
-        {"act_ResRoomsSet", kTagRoomsSummary}, {"act_ResRooms", kTagRoomResults}, {"act_ResForCo", kTagDataForInstallation}};
+    const std::pair<const char*, int32_t> commands[] = {{"act_ResRoomsSet", kTagRoomsSummary},
+                                                        {"act_ResRooms", kTagRoomResults},
+                                                        {"act_ResForCo", kTagDataForInstallation}};
     for (const auto& [name, tag] : commands)
       if (TActionBase* action = Command(QString::fromLatin1(name)))
         action->OnExecute = [tag](TActionBase&) {

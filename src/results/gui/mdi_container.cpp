@@ -66,8 +66,7 @@ void TF_MDIContainer::showEvent(QShowEvent* event) {
 }
 
 bool TF_MDIContainer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && watched == parentWidget())
-    Resizing(parentWidget()->windowState());
+  if (event->type() == QEvent::WindowStateChange && watched == parentWidget()) Resizing(parentWidget()->windowState());
   return TdxBar_Form::eventFilter(watched, event);
 }
 

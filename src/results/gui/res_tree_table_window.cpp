@@ -58,33 +58,46 @@ TF_ResCatTreeAndTable::TF_ResCatTreeAndTable(QWidget* parent)
   tree_->SetCellAutoHeight(true);
   tree_->SetColumnAutoWidth(true);
 
-  act_FullExpand = NewAction(ToQString(LoadStr(kTextFullExpand)), QKeySequence(Qt::CTRL | Qt::Key_R));
-  act_FullExpand->setObjectName(QStringLiteral("act_FullExpand"));
-  act_FullCollapse = NewAction(ToQString(LoadStr(kTextFullCollapse)), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  act_FullCollapse->setObjectName(QStringLiteral("act_FullCollapse"));
-  act_FullExpandNode = NewAction(ToQString(LoadStr(kTextFullExpandNode)), QKeySequence(Qt::ALT | Qt::Key_R));
-  act_FullExpandNode->setObjectName(QStringLiteral("act_FullExpandNode"));
-  act_FullCollapseNode = NewAction(ToQString(LoadStr(kTextFullCollapseNode)), QKeySequence(Qt::ALT | Qt::Key_Z));
-  act_FullCollapseNode->setObjectName(QStringLiteral("act_FullCollapseNode"));
-  act_ColumnAutoWidth = NewAction(ToQString(LoadStr(kTextColumnAutoWidth)), {});
-  act_ColumnAutoWidth->setObjectName(QStringLiteral("act_ColumnAutoWidth"));
-  act_ColumnAutoWidth->setCheckable(true);
-  act_ColumnAutoWidth->setChecked(true);
-  act_Multiline = NewAction(ToQString(std::string("Automatyczna wysokość wiersza"_cp)), {});
-  act_Multiline->setObjectName(QStringLiteral("act_Multiline"));
-  act_Multiline->setCheckable(true);
-  act_Multiline->setChecked(true);
-  M_MultiLine = NewAction(ToQString(LoadStr(kTextMultiLine)), {});
-  M_MultiLine->setObjectName(QStringLiteral("M_MultiLine"));
-  M_MultiLine->setCheckable(true);
-  M_MultiLine->setChecked(true);
+  struct TActionDef {
+    QAction* TF_ResCatTreeAndTable::*Action;
+    const char* Name;
+    QString Text;
+    QKeySequence Key;
+    bool Checkable;
+  };
+  const TActionDef actions[] = {
+      {&TF_ResCatTreeAndTable::act_FullExpand, "act_FullExpand", ToQString(LoadStr(kTextFullExpand)),
+       QKeySequence(Qt::CTRL | Qt::Key_R), false},
+      {&TF_ResCatTreeAndTable::act_FullCollapse, "act_FullCollapse", ToQString(LoadStr(kTextFullCollapse)),
+       QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+      {&TF_ResCatTreeAndTable::act_FullExpandNode, "act_FullExpandNode", ToQString(LoadStr(kTextFullExpandNode)),
+       QKeySequence(Qt::ALT | Qt::Key_R), false},
+      {&TF_ResCatTreeAndTable::act_FullCollapseNode, "act_FullCollapseNode", ToQString(LoadStr(kTextFullCollapseNode)),
+       QKeySequence(Qt::ALT | Qt::Key_Z), false},
+      {&TF_ResCatTreeAndTable::act_ColumnAutoWidth,
+       "act_ColumnAutoWidth",
+       ToQString(LoadStr(kTextColumnAutoWidth)),
+       {},
+       true},
+      {&TF_ResCatTreeAndTable::act_Multiline,
+       "act_Multiline",
+       ToQString(std::string("Automatyczna wysokość wiersza"_cp)),
+       {},
+       true},
+      {&TF_ResCatTreeAndTable::M_MultiLine, "M_MultiLine", ToQString(LoadStr(kTextMultiLine)), {}, true}};
+  for (const TActionDef& def : actions) {
+    QAction* action = this->*def.Action = NewAction(def.Text, def.Key);
+    action->setObjectName(QString::fromLatin1(def.Name));
+    action->setCheckable(def.Checkable);
+    action->setChecked(def.Checkable);
+  }
   M_MultiLine->setToolTip(ToQString(MarkupToPlainText(LoadStr(kHintMultiLine))));
   itemsNo_->setObjectName(QStringLiteral("L_ItemsNo"));
   itemsNo_->setFrameShape(QFrame::Panel);
   itemsNo_->setFrameShadow(QFrame::Sunken);
   itemsNo_->setToolTip(ToQString(LoadStr(kHintItemsNo)));
-  for (QAction* action : {M_MultiLine, act_ColumnAutoWidth, act_FullExpand, act_FullCollapse, act_FullExpandNode,
-                          act_FullCollapseNode})
+  for (QAction* action :
+       {M_MultiLine, act_ColumnAutoWidth, act_FullExpand, act_FullCollapse, act_FullExpandNode, act_FullCollapseNode})
     bar_->addAction(action);
   bar_->addWidget(itemsNo_);
 

@@ -1,13 +1,11 @@
 #include "results/gui/res_vsplit_tree_form.h"
 
 #include <QFrame>
-#include <QPainter>
 #include <QSplitter>
 
 #include "catalog/gui/trees/cat_tree_list.h"
 #include "controls/trees/tree_list_node.h"
-#include "core/gui/qt_canvas.h"
-#include "shell/shell_globals.h"
+#include "shell/gui/result_window_paint.h"
 
 namespace hqz {
 
@@ -31,24 +29,15 @@ void TF_CustomResVSplitCatTreeForm::SetContentVisible(bool visible) {
     cat_ = TL_Items()->GetCat();
     TL_Items()->SetCat(nullptr);
   }
-  for (QWidget* part : {static_cast<QWidget*>(cxS_Left()), static_cast<QWidget*>(P_Left()),
-                        static_cast<QWidget*>(P_Right())})
+  for (QWidget* part :
+       {static_cast<QWidget*>(cxS_Left()), static_cast<QWidget*>(P_Left()), static_cast<QWidget*>(P_Right())})
     part->setVisible(visible);
   if (visible) TL_ItemsChange();
 }
 
 void TF_CustomResVSplitCatTreeForm::paintEvent(QPaintEvent* event) {
-  if (ShellGlobals().ResultsExist) {
-    ShowContent();
-    TF_CustomVSplitCatTreeForm::paintEvent(event);
-    return;
-  }
-  HideContent();
   TF_CustomVSplitCatTreeForm::paintEvent(event);
-  QPainter painter(this);
-  TQtCanvas canvas(painter);
-  canvas.Font = ToEngineFont(font());
-  PaintNoResultsText(canvas, width(), height());
+  PaintResultWindow(*this);
 }
 
 }  // namespace hqz

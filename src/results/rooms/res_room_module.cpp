@@ -10,12 +10,12 @@
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_lookup.h"
 #include "records/tables/db_tab_data.h"
 #include "records/tables/tab_row_record.h"
 #include "records/tables/tab_view_format.h"
 #include "results/buildparts/res_room.h"
-#include "records/fields/field_boolean.h"
-#include "records/fields/field_lookup.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
@@ -99,9 +99,9 @@ void TDM_ResRoom::AfterLoad(int32_t norm, bool radiatorsSelected) {
   radiatorsSelected_ = radiatorsSelected;
   FieldGroup("FG_Only_EN_12831_ResSet").SetVisible(norm == 1);
   FieldGroup("FG_Only_PN_B03406_ResSet").SetVisible(norm == 0);
-  for (TCustomQKDBRecord* record : {static_cast<TCustomQKDBRecord*>(rBCItem_),
-                                    static_cast<TCustomQKDBRecord*>(rBCItemHeader_),
-                                    static_cast<TCustomQKDBRecord*>(rBCItemUnits_)})
+  for (TCustomQKDBRecord* record :
+       {static_cast<TCustomQKDBRecord*>(rBCItem_), static_cast<TCustomQKDBRecord*>(rBCItemHeader_),
+        static_cast<TCustomQKDBRecord*>(rBCItemUnits_)})
     record->BuildVisibleLists();
   AlignWidths();
   SortSet();
@@ -119,10 +119,10 @@ void TDM_ResRoom::TD_ResFormatChange(int32_t flags) {
   if (flags & 2) {
     rBCItemHeader_->RebuildRowFields();
     rBCItemUnits_->RebuildRowFields();
-    for (TCustomQKDBRecord* record : {static_cast<TCustomQKDBRecord*>(rBCItem_),
-                                      static_cast<TCustomQKDBRecord*>(rBCItemHeader_),
-                                      static_cast<TCustomQKDBRecord*>(rBCItemUnits_), PartRecords.Radiator,
-                                      PartRecords.RadiatorHeader, PartRecords.RadiatorUnits})
+    for (TCustomQKDBRecord* record :
+         {static_cast<TCustomQKDBRecord*>(rBCItem_), static_cast<TCustomQKDBRecord*>(rBCItemHeader_),
+          static_cast<TCustomQKDBRecord*>(rBCItemUnits_), PartRecords.Radiator, PartRecords.RadiatorHeader,
+          PartRecords.RadiatorUnits})
       if (record) record->BuildVisibleLists();
   }
   if (flags & 1) {

@@ -130,8 +130,7 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
 
   TCat *catAll_ = nullptr, *catSet_ = nullptr, *catForCO_ = nullptr;  // owned as components
   TCatDlgTreeList *catAllDlg_ = nullptr, *catDlg_ = nullptr, *catDlgForCO_ = nullptr;
-  TQKDBRecord *rRes_ = nullptr, *rResSet_ = nullptr, *rResForCO_ = nullptr, *rBCItem_ = nullptr,
-              *rEmptyLine_ = nullptr;
+  TQKDBRecord *rRes_ = nullptr, *rResSet_ = nullptr, *rResForCO_ = nullptr, *rBCItem_ = nullptr, *rEmptyLine_ = nullptr;
   TQKDBTabRowRecord *rBCItemHeader_ = nullptr, *rBCItemUnits_ = nullptr;
   TDBTabData *tdResSet_ = nullptr, *tdResForCO_ = nullptr, *tdResBC_ = nullptr, *tdRadRes_ = nullptr;
   TDBTabDataEx* tdRes_ = nullptr;

@@ -115,42 +115,33 @@ TCustomQKField* DataRoomField(std::string_view name) {
   const TDM_DatRoom* rooms = DM_DatRoom();
   if (!rooms) return nullptr;
   static constexpr std::pair<std::string_view, const char*> kVent[] = {
-      {"PF_Nmin", "PF_VBNmin"},     {"PF_Vmin", "PF_VBVmin"}, {"PF_Vinf", "PF_VBVInf"},
+      {"PF_Nmin", "PF_VBNmin"},         {"PF_Vmin", "PF_VBVmin"},     {"PF_Vinf", "PF_VBVInf"},
       {"PF_Vmechinf", "PF_VBVmechInf"}, {"PF_Vsumin", "PF_VBVsumin"}, {"PF_Vsu", "PF_VBVsu"},
-      {"PF_Vexmin", "PF_VBVexmin"}, {"PF_Vex", "PF_VBVex"}};
+      {"PF_Vexmin", "PF_VBVexmin"},     {"PF_Vex", "PF_VBVex"}};
   for (const auto& [own, data] : kVent)
     if (own == name) return rooms->Records().Field(data);
   return rooms->Records().Field(std::string(name));
 }
 
+template <class TField>
+TField* Bound(TComponent& owner, const TResFieldDef& def) {
+  auto* field = owner.CreateComponent<TField>(def.Name);
+  field->SetValueProperty(def.Property);
+  return field;
+}
+
 TCustomQKField* MakeBound(TComponent& owner, TQKDBRecord& record, const TResFieldDef& def) {
   TCustomQKField* field = nullptr;
   switch (def.Kind) {
-    case K::S: {
-      auto* f = owner.CreateComponent<TPropertyStringField>(def.Name);
-      f->SetValueProperty(def.Property);
-      field = f;
-      break;
-    }
+    case K::S: field = Bound<TPropertyStringField>(owner, def); break;
     case K::F: {
-      auto* f = owner.CreateComponent<TPropertyFloatField>(def.Name);
-      f->SetValueProperty(def.Property);
-      f->SetNumFp(def.Decimals);
-      field = f;
+      auto* number = Bound<TPropertyFloatField>(owner, def);
+      number->SetNumFp(def.Decimals);
+      field = number;
       break;
     }
-    case K::L: {
-      auto* f = owner.CreateComponent<TPropertyLookUpField>(def.Name);
-      f->SetValueProperty(def.Property);
-      field = f;
-      break;
-    }
-    case K::B: {
-      auto* f = owner.CreateComponent<TPropertyBooleanField>(def.Name);
-      f->SetValueProperty(def.Property);
-      field = f;
-      break;
-    }
+    case K::L: field = Bound<TPropertyLookUpField>(owner, def); break;
+    case K::B: field = Bound<TPropertyBooleanField>(owner, def); break;
   }
   // Caption, units and look-up of the rooms module's field, unless the result field has its own.
   TCustomQKField* source = DataRoomField(def.Name);
@@ -179,22 +170,79 @@ void AddContainer(TComponent& owner, TCustomQKDBRecord& record, TCustomQKField* 
 }
 
 // The summary columns: PFS_<name> shows PF_<name> of R_Res.
-constexpr const char* kSetColumns[] = {
-    "Symbol",   "Description",      "Ti",        "F",         "V",          "QHL",           "DataRoomTypeStr",
-    "FloorSymbol", "BuildingZoneSymbol", "RoomGroupSymbol", "FloorLevel", "Hs", "Storey", "BuildingType",
-    "BuildingWTType", "ConstrType", "Tight",     "N50",       "HeatingType", "HeatImpairment", "QregType",
-    "UseType",  "HeatingTime",      "HeatImpairmentdT", "Frh", "Vtype",      "Nmin",          "Vmin",
-    "Vinf",     "Vmechinf",         "Vsumin",    "Vsu",       "Vexmin",     "Vex",           "N",
-    "Vv",       "Tv",               "QT",        "QTho",      "d1",         "d2",            "Qv",
-    "Qhg",      "Qhgadd",           "HT",        "HV",        "Fh",         "QTQVFh",        "Qrh",
-    "Q_F",      "Q_V",              "QHLc",      "Qprad",     "Qrad",       "Qdefrad",       "QHEAddQ",
-    "QallHE",   "Qdef",             "Remarks"};
+constexpr const char* kSetColumns[] = {"Symbol",
+                                       "Description",
+                                       "Ti",
+                                       "F",
+                                       "V",
+                                       "QHL",
+                                       "DataRoomTypeStr",
+                                       "FloorSymbol",
+                                       "BuildingZoneSymbol",
+                                       "RoomGroupSymbol",
+                                       "FloorLevel",
+                                       "Hs",
+                                       "Storey",
+                                       "BuildingType",
+                                       "BuildingWTType",
+                                       "ConstrType",
+                                       "Tight",
+                                       "N50",
+                                       "HeatingType",
+                                       "HeatImpairment",
+                                       "QregType",
+                                       "UseType",
+                                       "HeatingTime",
+                                       "HeatImpairmentdT",
+                                       "Frh",
+                                       "Vtype",
+                                       "Nmin",
+                                       "Vmin",
+                                       "Vinf",
+                                       "Vmechinf",
+                                       "Vsumin",
+                                       "Vsu",
+                                       "Vexmin",
+                                       "Vex",
+                                       "N",
+                                       "Vv",
+                                       "Tv",
+                                       "QT",
+                                       "QTho",
+                                       "d1",
+                                       "d2",
+                                       "Qv",
+                                       "Qhg",
+                                       "Qhgadd",
+                                       "HT",
+                                       "HV",
+                                       "Fh",
+                                       "QTQVFh",
+                                       "Qrh",
+                                       "Q_F",
+                                       "Q_V",
+                                       "QHLc",
+                                       "Qprad",
+                                       "Qrad",
+                                       "Qdefrad",
+                                       "QHEAddQ",
+                                       "QallHE",
+                                       "Qdef",
+                                       "Remarks"};
 
 // The summary columns and their R_Res twins shown only under one norm.
-constexpr const char* kOnlyEN12831[] = {"QTQVFh", "QTho", "Fh", "BuildingType", "ConstrType", "Tight", "N50",
-                                        "HeatImpairment", "HeatingTime", "HeatImpairmentdT", "QregType", "Frh",
-                                        "HT", "HV", "Qrh", "Vtype", "Nmin", "Vmin", "Vinf", "Vmechinf", "Vsumin",
-                                        "Vsu", "Vexmin", "Vex"};
+constexpr const char* kOnlyEN12831[] = {"QTQVFh",      "QTho",
+                                        "Fh",          "BuildingType",
+                                        "ConstrType",  "Tight",
+                                        "N50",         "HeatImpairment",
+                                        "HeatingTime", "HeatImpairmentdT",
+                                        "QregType",    "Frh",
+                                        "HT",          "HV",
+                                        "Qrh",         "Vtype",
+                                        "Nmin",        "Vmin",
+                                        "Vinf",        "Vmechinf",
+                                        "Vsumin",      "Vsu",
+                                        "Vexmin",      "Vex"};
 constexpr const char* kOnlyPNB03406[] = {"Qhg", "UseType", "Storey", "d1", "d2"};
 
 std::string RoomFieldName(std::string_view column) {
@@ -236,7 +284,8 @@ struct TAnalysisDef {
 
 const std::vector<TAnalysisDef>& AnalysisRecords() {
   static const std::vector<TAnalysisDef> defs = {
-      {"R_RoomLocParams", "Kondygnacja i typ pomieszczenia"_cp,
+      {"R_RoomLocParams",
+       "Kondygnacja i typ pomieszczenia"_cp,
        {"PF_FloorSymbol", "PF_BuildingZoneSymbol", "PF_RoomGroupSymbol", "PF_DataRoomTypeStr"}},
       {"R_QT", "Straty przez przenikanie"_cp, {"PF_QT", "PF_QTho"}},
       {"R_Qv", "Straty na wentylację"_cp, {"PF_Qv"}},
@@ -250,7 +299,8 @@ const std::vector<TAnalysisDef>& AnalysisRecords() {
       {"R_ResTightAndN50", "Stopień szczelności"_cp, {"PF_Tight", "PF_N50"}},
       {"R_ResConstr", "Parametry konstrukcyjne"_cp, {"PF_BuildingType", "PF_ConstrType", "PF_Cm"}},
       {"R_ResRegAndHeating", "Ogrzewanie"_cp, {"PF_HeatingType", "PF_QregType", "PF_ScheduleH"}},
-      {"R_ThDeltaTifRH", "Parametry osłabienia"_cp,
+      {"R_ThDeltaTifRH",
+       "Parametry osłabienia"_cp,
        {"PF_HeatImpairment", "PF_HeatingTime", "PF_HeatImpairmentdT", "PF_Frh"}},
       {"R_ResFAndVol", "Powierzchnia i kubatura"_cp, {"PF_F", "PF_V"}},
       {"R_VType", "System wentylacji"_cp, {"PF_Vtype"}},
@@ -294,8 +344,14 @@ const std::vector<TLabelDef>& LabelRecords() {
         {""_cp, "PF_QHL"},
         {"W"_cp, ""},
         {""_cp, "PF_Description"}}},
-      {"R_RadLabel", "Grzejniki w pomieszczeniu"_cp, "Grzejniki w pomieszczeniu"_cp, {{"Grzejniki w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
-      {"R_BCLabel", "Przegrody w pomieszczeniu"_cp, "Przegrody w pomieszczeniu"_cp, {{"Przegrody w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
+      {"R_RadLabel",
+       "Grzejniki w pomieszczeniu"_cp,
+       "Grzejniki w pomieszczeniu"_cp,
+       {{"Grzejniki w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
+      {"R_BCLabel",
+       "Przegrody w pomieszczeniu"_cp,
+       "Przegrody w pomieszczeniu"_cp,
+       {{"Przegrody w pomieszczeniu"_cp, ""}, {":"_cp, ""}, {""_cp, "PF_Symbol"}}},
       {"R_BalanceLabel",
        "Bilans mocy urządzeń grzewczych w pomieszczeniu"_cp,
        "Bilans mocy urządzeń grzewczych w pomieszczeniu"_cp,
@@ -312,19 +368,24 @@ struct TGroupDef {
 
 const std::vector<TGroupDef>& RecordGroups() {
   static const std::vector<TGroupDef> defs = {
-      {"RG_V", "Dane dotyczące wentylacji"_cp,
+      {"RG_V",
+       "Dane dotyczące wentylacji"_cp,
        {"R_VType", "R_VBNminAndVmin", "R_Vinf", "R_Vsu", "R_Vex", "R_ResNAndTv"}},
-      {"RG_Dat_EN_12831", "Dane"_cp,
-       {"R_ResFAndVol", "R_Res_FloorInfo", "R_RoomLocParams", "R_ResConstr", "R_ResTightAndN50",
-        "R_ResRegAndHeating", "R_ThDeltaTifRH", "RG_V", "R_EmptyLine"}},
-      {"RG_Dat_PN_B_03406", "Dane"_cp,
+      {"RG_Dat_EN_12831",
+       "Dane"_cp,
+       {"R_ResFAndVol", "R_Res_FloorInfo", "R_RoomLocParams", "R_ResConstr", "R_ResTightAndN50", "R_ResRegAndHeating",
+        "R_ThDeltaTifRH", "RG_V", "R_EmptyLine"}},
+      {"RG_Dat_PN_B_03406",
+       "Dane"_cp,
        {"R_ResFAndVol", "R_Res_FloorInfo", "R_RoomLocParams", "R_UseType", "R_ResNAndTv", "R_EmptyLine"}},
-      {"RG_Res_EN_12831", "Wyniki"_cp,
-       {"R_QT", "R_Qv", "R_fh", "R_QTQVFh", "R_Qrh", "R_QHL", "R_ResQf", "R_ResQvol", "R_HT", "R_HV",
-        "R_EmptyLine"}},
-      {"RG_Res_PN_B_03406", "Wyniki"_cp,
+      {"RG_Res_EN_12831",
+       "Wyniki"_cp,
+       {"R_QT", "R_Qv", "R_fh", "R_QTQVFh", "R_Qrh", "R_QHL", "R_ResQf", "R_ResQvol", "R_HT", "R_HV", "R_EmptyLine"}},
+      {"RG_Res_PN_B_03406",
+       "Wyniki"_cp,
        {"R_QT", "R_Add_d1d2", "R_Qv", "R_QHL", "R_Qhgadd", "R_ResQf", "R_ResQvol", "R_EmptyLine"}},
-      {"RG_Balance", "Bilans mocy urządzeń"_cp,
+      {"RG_Balance",
+       "Bilans mocy urządzeń"_cp,
        {"R_BalanceLabel", "R_RadBalance", "R_OtherBalance", "R_AllBalance", "R_EmptyLine"}},
       {"RG_RadRes", "Wyniki dla grzejników"_cp, {"RG_Balance", "R_ResQhg", "R_EmptyLine"}},
       {"RG_EN_12831", "Pomieszczenia"_cp, {"R_ResForRoom0"}},
@@ -332,6 +393,9 @@ const std::vector<TGroupDef>& RecordGroups() {
   };
   return defs;
 }
+
+// The background of the component rows' header and units lines.
+constexpr TColor kHeaderColour = 15461355;
 
 }  // namespace
 
@@ -419,6 +483,7 @@ void TDM_ResRoom::BuildBCItemFields() {
     record->SetRowType(type);
     record->SetSourceQKDBRecord(rBCItem_);
     record->RebuildRowFields();
+    record->BackGroundColor = kHeaderColour;
     return record;
   };
   rBCItemHeader_ = rowRecord("R_BCItemHeader", trt_Header);

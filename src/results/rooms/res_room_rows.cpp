@@ -46,7 +46,8 @@ void TResRoomRows::PartRows(const TCustomResBuildPart& part, TDisplayDevice devi
   const int32_t norm = module_.Norm();
   if (part.Kind() != TResPartKind::Room) {
     if (part.Kind() == TResPartKind::Building || part.Kind() == TResPartKind::Other) return;
-    if (module_.PartRecords.PartGroup) AddVisibleRecords(module_.PartRecords.PartGroup(part.Kind(), norm == 1), device, object, rows);
+    if (module_.PartRecords.PartGroup)
+      AddVisibleRecords(module_.PartRecords.PartGroup(part.Kind(), norm == 1), device, object, rows);
     return;
   }
   if (norm != 0 && norm != 1) return;

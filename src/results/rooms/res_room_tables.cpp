@@ -144,8 +144,8 @@ void TDM_ResRoom::SortForCO() {
 
 void TDM_ResRoom::AlignWidths() {
   int32_t target = 0;
-  for (TCustomQKDBRecord* record : {PartRecords.Radiator, static_cast<TCustomQKDBRecord*>(rBCItem_),
-                                    Record("R_ResRegAndHeating")})
+  for (TCustomQKDBRecord* record :
+       {PartRecords.Radiator, static_cast<TCustomQKDBRecord*>(rBCItem_), Record("R_ResRegAndHeating")})
     if (record) target = std::max(target, record->TotalTabWidth());
   alignedWidth_ = target;
   // Every analysis record is widened at its last field, so that its values stay beside its label.

@@ -93,8 +93,8 @@ TEST_F(RoomWindows, TheSummaryOpensWithItsTableAndHelpAndComesBackAfterAClear) {
                    Qt::NoModifier);
   QApplication::sendEvent(window.Tab(), &over);
   EXPECT_TRUE(window.P_Help()->isVisible());
-  QMouseEvent away(QEvent::MouseMove, QPoint(5, 5), window.Tab()->mapToGlobal(QPoint(5, 5)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
+  QMouseEvent away(QEvent::MouseMove, QPoint(5, 5), window.Tab()->mapToGlobal(QPoint(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(window.Tab(), &away);
   EXPECT_FALSE(window.P_Help()->isVisible());
   int32_t helped = 0;
@@ -170,8 +170,8 @@ TEST(RoomWindowSplitter, AStoredPositionBelowTheDesignedWidthOrBeyondTheWindowIs
   struct TCase {
     int32_t Stored, Designed, Window, Expected;
   };
-  const TCase cases[] = {{100, 220, 900, 220}, {300, 220, 900, 300}, {2000, 220, 900, 860}, {300, 220, 100, 60},
-                         {300, 220, 20, 0}};
+  const TCase cases[] = {
+      {100, 220, 900, 220}, {300, 220, 900, 300}, {2000, 220, 900, 860}, {300, 220, 100, 60}, {300, 220, 20, 0}};
   for (const TCase& c : cases)
     EXPECT_EQ(ClampedSplitterPosition(c.Stored, c.Designed, c.Window), c.Expected) << c.Stored << " " << c.Window;
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "started_program.h"
 #include "core/testing/recording_message_boxes.h"
 #include "project/document/project_document.h"
 #include "records/binding/field.h"
@@ -14,6 +13,7 @@
 #include "results/rooms/res_room_module.h"
 #include "rooms/calc/calc_common.h"
 #include "shell/system_module.h"
+#include "started_program.h"
 
 namespace hqz::test {
 

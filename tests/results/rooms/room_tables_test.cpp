@@ -34,7 +34,9 @@ class RoomTables : public TCalculatedSampleTest {
   RoomTables() : TCalculatedSampleTest("hqz_room_tables") {}
 };
 
-int32_t Visible(const TQKDBRecordsGroup& group) { return group.IsVisibleOn(iv_Screen) ? group.VisibleRecordCount() : 0; }
+int32_t Visible(const TQKDBRecordsGroup& group) {
+  return group.IsVisibleOn(iv_Screen) ? group.VisibleRecordCount() : 0;
+}
 
 // The rows a room has by the layout's rules, counted here from its parts.
 int32_t ExpectedRoomRows(TDM_ResRoom& m, const TResRoom& room, int32_t norm, bool bc, bool rad) {
@@ -44,8 +46,7 @@ int32_t ExpectedRoomRows(TDM_ResRoom& m, const TResRoom& room, int32_t norm, boo
   const int32_t results = Visible(m.Group(en ? "RG_Res_EN_12831" : "RG_Res_PN_B_03406"));
   if (bc) rows += 1 + 2 + room.Components().Count() + (results == 0 ? 1 : 0);
   rows += results;
-  if (rad && room.GetSelectRad())
-    rows += 1 + 2 + room.Radiators().Count() + 1 + Visible(m.Group("RG_RadRes"));
+  if (rad && room.GetSelectRad()) rows += 1 + 2 + room.Radiators().Count() + 1 + Visible(m.Group("RG_RadRes"));
   return rows;
 }
 
@@ -188,9 +189,18 @@ TEST_F(RoomComponentText, TheOtherSideIsTheOutsideAnUnheatedSpaceAnotherRoomOrBl
     int32_t Glyph;
   };
   const TCase cases[] = {
-      {TResBCItem::kFlagOutside, "", "T=       -20.0\xB0" "C", 26},
-      {TResBCItem::kFlagUnheated, "", "BU= 0.5  -20.0\xB0" "C", 26},
-      {0, "1.02", "1.02     -20.0\xB0" "C", 21},
+      {TResBCItem::kFlagOutside, "",
+       "T=       -20.0\xB0"
+       "C",
+       26},
+      {TResBCItem::kFlagUnheated, "",
+       "BU= 0.5  -20.0\xB0"
+       "C",
+       26},
+      {0, "1.02",
+       "1.02     -20.0\xB0"
+       "C",
+       21},
       {0, "  ", "", -1},
   };
   for (const TCase& c : cases) {
