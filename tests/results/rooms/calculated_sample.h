@@ -35,6 +35,7 @@ class TCalculatedSampleTest : public TStartedProgramTest {
     const std::string file = dir_.File("dom_1.hxd");
     std::filesystem::copy_file(std::string(HQZ_SAMPLES_DIR) + "/dom_1.hxd", file);
     DM_Dat()->OpenFile(file, false);
+    PrepareProject();
     TQuietCalcUi ui;
     DM_CalcCommon()->RunCalculation(&ui);
     TRecordingMessageBoxes boxes;
@@ -42,6 +43,8 @@ class TCalculatedSampleTest : public TStartedProgramTest {
     ASSERT_NE(DM_ResRoom(), nullptr);
   }
   static TDM_ResRoom& Module() { return *DM_ResRoom(); }
+  // Changes the opened sample before it is calculated; nothing here.
+  virtual void PrepareProject() {}
 };
 
 }  // namespace hqz::test

@@ -12,7 +12,11 @@
 #include "calculated_sample.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
+#include "core/objects/building_number.h"
 #include "core/stream/object_stream.h"
+#include "project/floors/dat_floor.h"
+#include "project/groups/room_group.h"
+#include "project/zones/building_zone.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_view_format.h"
@@ -72,8 +76,14 @@ TEST_F(RoomTables, TheSummaryHasARowPerRoomWithTheRoomsHeatLoad) {
     EXPECT_DOUBLE_EQ(qhl->GetAsFloat(), room->GetQHL()) << result->GetSymbol();
   }
   // Floor by floor (file order), then by symbol.
-  for (size_t i = 1; i < m.SetOrder().size(); ++i)
-    EXPECT_LE(m.SetOrder()[i - 1]->GetFloorCollPos(), m.SetOrder()[i]->GetFloorCollPos());
+  for (size_t i = 1; i < m.SetOrder().size(); ++i) {
+    const TResRoom& a = *m.SetOrder()[i - 1];
+    const TResRoom& b = *m.SetOrder()[i];
+    EXPECT_LE(a.GetFloorCollPos(), b.GetFloorCollPos());
+    if (a.GetFloorCollPos() == b.GetFloorCollPos()) {
+      EXPECT_LT(CompareBuildingItemNo(a.GetDisplaySymbol(), b.GetDisplaySymbol()), 0) << b.GetDisplaySymbol();
+    }
+  }
   // After clearing no rows until the results are loaded again.
   DM_Res()->ClearResults();
   EXPECT_EQ(m.TD_Res().GetCount(), 0);
@@ -170,6 +180,54 @@ TEST_F(RoomTables, TheViewsRoundTripAndACutViewGivesTheDefault) {
   auto cut = TObjectStream::CreateMemory(bytes.substr(0, 6));
   EXPECT_THROW(m.LoadView(*cut), EReadError);
   EXPECT_TRUE(m.TD_ResSet().IsHeaderShown());
+}
+
+// The sample's rooms under a floor holding a zone with one room group.
+class RoomTablesWithParts : public TCalculatedSampleTest {
+ protected:
+  RoomTablesWithParts() : TCalculatedSampleTest("hqz_room_tables_parts") {}
+  void PrepareProject() override {
+    TDM_DatRoom& rooms = *DM_DatRoom();
+    for (int32_t i = 0; i < rooms.CatAll().GetCount(); ++i)
+      rooms.CatAll().GetItemAt(i)->SetTreeLevel(rooms.CatAll().GetItemAt(i)->GetTreeLevel() + 3);
+    std::unique_ptr<TCustomDatBuildPart> parts[] = {std::make_unique<TDatFloor>(), std::make_unique<TDatBuildingZone>(),
+                                                    std::make_unique<TDatRoomGroup>()};
+    const char* const symbols[] = {"K1", "S1", "G1"};
+    for (int32_t level = 0; level < 3; ++level) {
+      parts[level]->SetSymbol(symbols[level]);
+      parts[level]->SetTreeLevel(level);
+      rooms.CatAll().InsertItemAt(level, std::move(parts[level]));
+    }
+    rooms.SyncTree();
+  }
+};
+
+// With a norm neither 0 nor 1 the rooms have no rows, while the floor, the
+// zone and the group show the records of their modules' PN-B-03406 groups.
+TEST_F(RoomTablesWithParts, UnderAnotherNormOnlyTheFloorZoneAndGroupHaveRows) {
+  TDM_ResRoom& m = Module();
+  ASSERT_EQ(m.Floors().size(), 1u);
+  ASSERT_EQ(m.Zones().size(), 1u);
+  ASSERT_EQ(m.Groups().size(), 1u);
+  TComponent owner;
+  auto* pn = owner.CreateComponent<TQKDBRecordsGroup>("RG_PN");
+  auto* en = owner.CreateComponent<TQKDBRecordsGroup>("RG_EN");
+  for (const char* name : {"R_A", "R_B"}) pn->AddRecord(owner.CreateComponent<TQKDBRecord>(name));
+  en->AddRecord(owner.CreateComponent<TQKDBRecord>("R_C"));
+  m.PartRecords.PartGroup = [&](TResPartKind, bool en12831) { return en12831 ? en : pn; };
+  m.AfterLoad(2, true);
+  EXPECT_EQ(m.TD_Res().GetCount(), 3 * 2);
+  EXPECT_EQ(m.Floors().front()->GetNumber(), 0);
+  EXPECT_EQ(m.Zones().front()->GetNumber(), 2);
+  EXPECT_EQ(m.Groups().front()->GetNumber(), 4);
+  for (const TResRoom* room : m.Rooms()) EXPECT_EQ(room->GetNumber(), 6) << room->GetSymbol();
+  m.AfterLoad(1, true);
+  std::vector<TResRoomRow> rows;
+  m.Rows().PartRows(*m.Zones().front(), iv_Screen, rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().Record->Name(), "R_C");
+  m.PartRecords.PartGroup = nullptr;
+  m.AfterLoad(1, true);
 }
 
 class RoomComponentText : public TStartedProgramTest {
