@@ -29,6 +29,7 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
+#include "results/room_results_bench_project.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_room_module.h"
@@ -45,43 +46,6 @@ using namespace hqz::bench;
 using TClock = std::chrono::steady_clock;
 
 double Seconds(TClock::time_point start) { return std::chrono::duration<double>(TClock::now() - start).count(); }
-
-// The settings and the user's catalogues of the run stay in a folder of
-// their own, beside the project.
-struct TResultsBenchHome {
-  test::TTempDir Dir{"hqz_results_read_bench"};
-  TResultsBenchHome() {
-    qputenv("XDG_CONFIG_HOME", Dir.File("config").c_str());
-    qputenv("XDG_DATA_HOME", Dir.File("data").c_str());
-    qputenv("XDG_CONFIG_DIRS", Dir.File("system-config").c_str());
-  }
-};
-
-// The building as the new project of the started program, saved and
-// calculated; what failed, or empty when the run wrote the results file.
-std::string CalculateBenchProject(const std::string& file) {
-  DM_System()->PF_SaveDataBeforeCalc().SetAsBoolean(false);
-  FillBenchProjectData(*DM_DatCommon(), *DM_DatGlobalHQZ());
-  AddBenchStation(*DM_DatEo(), *DM_DatECer());
-  AddBenchComponentTypes(DM_DatBC()->CatStandard());
-  AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), DM_DatBC()->DefaultBridges());
-  AddBenchRooms(*DM_DatRoom());
-  // The program's room types give the minimum air change: every room is a
-  // "Pokój".
-  const TCat& all = DM_DatRoom()->CatAll();
-  for (int32_t i = 0; i < all.GetCount(); ++i)
-    if (auto* room = dynamic_cast<TDatRoom*>(all.GetItemAt(i))) room->RoomType = 0;
-  TDM_Dat& document = *DM_Dat();
-  document.UpdateTitle(file);
-  document.SaveToFile();
-  if (!document.Saved) return "the project was not saved";
-  TDM_CalcCommon& calc = *DM_CalcCommon();
-  calc.RunCalculation(nullptr);
-  if ((calc.EndState != ceFinished && calc.EndState != ceFinishedWithList) ||
-      !std::filesystem::exists(ProjectNameWithExt(file, ".hxr")))
-    return "the run ended in state " + std::to_string(calc.EndState) + ": " + RunDiagnostics(calc);
-  return {};
-}
 
 // A file of the results' kind holding Count doubles.
 void WriteDoublesFile(const std::string& file, int64_t count) {

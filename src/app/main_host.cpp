@@ -22,6 +22,7 @@
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_boolean.h"
+#include "results/gui/room_result_windows.h"
 #include "results/modules/res_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/calc_window.h"
@@ -215,6 +216,7 @@ class TProgramMainWindow final : public TF_Main {
     if (DM_Dat()) DM_Dat()->SetUi(&Host());
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = [this] { HideResultContents(); };
     FillDataWindowHooks();
+    FillResultCommands();
   }
   ~TProgramMainWindow() override {
     TDataWindowHooks& hooks = DataWindowHooks();
@@ -222,7 +224,11 @@ class TProgramMainWindow final : public TF_Main {
     hooks.DataContainerPanel = nullptr;
     hooks.ClosePanelForm = nullptr;
     hooks.RunCommand = nullptr;
-    if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = nullptr;
+    if (TDM_Res* results = DM_Res()) {
+      results->WindowHooks.HideResultContents = nullptr;
+      results->WindowSeams.ActivateByTag = nullptr;
+      results->WindowSeams.OpenByTag = nullptr;
+    }
     if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
     Host().SetBars(nullptr);
     bars_->WindowGoes();
@@ -231,6 +237,21 @@ class TProgramMainWindow final : public TF_Main {
   }
 
  private:
+  // The result commands open their windows by tag in this window's MDI area.
+  void FillResultCommands() {
+    if (TDM_Res* results = DM_Res()) {
+      results->WindowSeams.ActivateByTag = [this](int32_t tag) { return ActivateResultWindow(tag, MdiArea()); };
+      results->WindowSeams.OpenByTag = [this](int32_t tag) { OpenRoomResultWindow(tag, MdiArea()); };
+    }
+    const std::pair<const char*, int32_t> commands[] = {{"act_ResRoomsSet", kTagRoomsSummary},
+                                                        {"act_ResRooms", kTagRoomResults},
+                                                        {"act_ResForCo", kTagDataForInstallation}};
+    for (const auto& [name, tag] : commands)
+      if (TActionBase* action = Command(QString::fromLatin1(name)))
+        action->OnExecute = [tag](TActionBase&) {
+          if (TDM_Res* results = DM_Res()) results->ShowResultWindow(tag);
+        };
+  }
   // The document's data-window operations reach this window's data
   // container and commands.
   void FillDataWindowHooks() {

@@ -103,6 +103,7 @@
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
+#include "results/rooms/res_room_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tables_places.h"
@@ -516,14 +517,6 @@ void MakeDataModules() {
         MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
       },
       [] { FreeResultModule(&TResultModules::Vent); });
-  // The building tree of the results; the room tables' module comes later.
-  Step(
-      "TResRoomSection",
-      [] {
-        RegisterResRoomClasses();
-        MakeResultModule<TResRoomSection>(&TResultModules::Room);
-      },
-      [] { FreeResultModule(&TResultModules::Room); });
   Step(
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });
@@ -541,7 +534,12 @@ void MakeDataModules() {
   Step(
       "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
       [] { FreeResultModule(&TResultModules::Groups); });
-  for (const char* later : {"TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
+  StandIn("TDM_ResRad");
+  // The building tree of the results with the room tables.
+  Step(
+      "TDM_ResRoom", [] { MakeResultModule<TDM_ResRoom>(&TResultModules::Room); },
+      [] { FreeResultModule(&TResultModules::Room); });
+  for (const char* later : {"TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :

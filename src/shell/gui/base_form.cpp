@@ -14,6 +14,7 @@
 #include "core/gui/qt_canvas.h"
 #include "core/text/string_table.h"
 #include "shell/shell_globals.h"
+#include "shell/gui/result_window_paint.h"
 #include "shell/gui/window_menu_view.h"
 #include "shell/shell_messages.h"
 
@@ -169,18 +170,22 @@ void PaintNoResultsText(TCanvas& canvas, int width, int height) {
 
 TCustomResForm::TCustomResForm(QWidget* parent) : TdxBar_Form(parent) { SetResultWindow(); }
 
-void TCustomResForm::paintEvent(QPaintEvent* event) {
+bool PaintResultWindow(TdxBar_Form& window) {
   if (ShellGlobals().ResultsExist) {
-    ShowContent();
-    TdxBar_Form::paintEvent(event);
-    return;
+    window.ShowContent();
+    return true;
   }
-  HideContent();
-  TdxBar_Form::paintEvent(event);
-  QPainter painter(this);
+  window.HideContent();
+  QPainter painter(&window);
   TQtCanvas canvas(painter);
-  canvas.Font = ToEngineFont(font());
-  PaintNoResultsText(canvas, width(), height());
+  canvas.Font = ToEngineFont(window.font());
+  PaintNoResultsText(canvas, window.width(), window.height());
+  return false;
+}
+
+void TCustomResForm::paintEvent(QPaintEvent* event) {
+  TdxBar_Form::paintEvent(event);
+  PaintResultWindow(*this);
 }
 
 // ---- dockable windows ----

@@ -1,5 +1,7 @@
 #include "shell/gui/diagnostics_window.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -9,6 +11,7 @@
 #include "shell/err_data.h"
 #include "shell/err_list_data.h"
 #include "shell/gui/err_list.h"
+#include "shell/shell_globals.h"
 
 namespace hqz {
 
@@ -31,6 +34,20 @@ TF_Diagnostics::TF_Diagnostics(TErrListData& list, QWidget* parent) : TdxBar_For
   list_->SetErrListData(&list);
   if (const TErrData* data = list.GetErrData()) setWindowTitle(ToQString(MarkupToPlainText(data->GetCaption())));
   resize(560, 360);
+}
+
+void TF_Diagnostics::changeEvent(QEvent* event) {
+  TdxBar_Form::changeEvent(event);
+  if (event->type() == QEvent::FontChange) list_->FontChanged();
+}
+
+void TF_Diagnostics::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (const auto& show = ShellGlobals().ShowHelpContext) show(HelpContext);
+    event->accept();
+    return;
+  }
+  TdxBar_Form::keyPressEvent(event);
 }
 
 TF_Diagnostics* ShowDiagnosticsWindow(TErrListData& list, QMdiArea* area) {

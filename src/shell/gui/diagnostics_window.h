@@ -3,6 +3,8 @@
 // list data over its diagnostics file) in an error list that fills the
 // window, under the list's caption ("!BDiagnostyka" shows as "Diagnostyka").
 // Esc closes it; it comes back where it was closed ("F_Diagnostics").
+#include <cstdint>
+
 #include "shell/gui/base_form.h"
 
 class QMdiArea;
@@ -15,8 +17,16 @@ class TErrListData;
 class TF_Diagnostics : public TdxBar_Form {
   Q_OBJECT
  public:
+  static constexpr int32_t kHelpContext = 62680;
   explicit TF_Diagnostics(TErrListData& list, QWidget* parent = nullptr);
   TErrList* List() const { return list_; }
+  // F1 opens the help here.
+  int32_t HelpContext = kHelpContext;
+
+ protected:
+  // The program's font change reaches the error list.
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TErrList* list_;  // a child widget
