@@ -5,6 +5,7 @@
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
 
 namespace hqz {
@@ -132,6 +133,11 @@ void TDatCommonSystem::GrowItemsToParent() {
     if (!AddNewItem()) return;
 }
 
+void TDatCommonSystem::PrefetchCalcData() const {
+  PrefetchBytes(this, kSystemBytes);
+  for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
+}
+
 void TDatCommonSystem::ClearCalcValues() {
   qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat;
   sumsSummaryStamp_ = 0;
@@ -193,6 +199,7 @@ void TDatCommonSystem::UpdateInstSumDescription() {
 
 void TDatCommonSystem::DataChanged() {
   if (!CanCalc()) return;
+  PrefetchCalcData();
   TDatObject::DataChanged();
   SumItems();
 }

@@ -8,6 +8,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "energy/systems/e_system.h"
+#include "energy/systems/prefetch.h"
 
 namespace hqz {
 
@@ -168,8 +169,10 @@ bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
 TDatCommonPomSystem::TResolvedDevices TDatCommonPomSystem::ResolveDevices() const {
   TResolvedDevices resolved;
   const TDatCommonPomSystem* parent = DeviceParent();
-  // Outside a scope the parent's record is worked out again at each call.
-  const TResolvedDevices theirs = parent ? parent->ResolvedDevices() : TResolvedDevices{};
+  // Read in place: outside a scope the parent's record is worked out again
+  // at each call, and no other call reaches it before this one ends.
+  static const TResolvedDevices kNone{};
+  const TResolvedDevices& theirs = parent ? parent->ResolvedDevices() : kNone;
   const bool followsResolved = parent && DeviceFollowsResolvedParent();
   TDM_CatQel* cat = DM_CatQel();
   const size_t count = std::min(Devices.size(), kMaxDevices);
@@ -304,6 +307,12 @@ void TDatCommonPomSystem::SetQP_stools(double v) {
 double TDatCommonPomSystem::GetQN() const { return AddValues(eel_, qnSystem_); }
 double TDatCommonPomSystem::GetQK() const { return AddValues(eel_, qkSystem_); }
 double TDatCommonPomSystem::GetQP() const { return AddValues(qpStools_, qpSystem_); }
+
+void TDatCommonPomSystem::PrefetchCalcData() const {
+  TDatCommonSystem::PrefetchCalcData();
+  PrefetchBytes(Devices.data(), Devices.size() * sizeof(TSystemDevice));
+  for (const TStreamableObject* row : ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+}
 
 void TDatCommonPomSystem::ClearCalcValues() {
   TDatCommonSystem::ClearCalcValues();

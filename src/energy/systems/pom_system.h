@@ -166,6 +166,7 @@ class TDatCommonPomSystem : public TDatCommonSystem {
     TDatCommonSystem::DropMemos();
     resolvedDevices_.Drop();
   }
+  void PrefetchCalcData() const override;
 
  private:
   // The most devices a system has.
