@@ -139,10 +139,6 @@ class TDatCommonSystem : public TDatObject {
 
  protected:
   virtual void DropMemos();
-  // Announces the memory the calculation reads: the system, its items and rows.
-  virtual void PrefetchCalcData() const;
-  // The bytes of the largest system and item objects, read from their start.
-  static constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;

@@ -8,7 +8,6 @@
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "energy/systems/e_system.h"
-#include "energy/systems/prefetch.h"
 
 namespace hqz {
 
@@ -307,12 +306,6 @@ void TDatCommonPomSystem::SetQP_stools(double v) {
 double TDatCommonPomSystem::GetQN() const { return AddValues(eel_, qnSystem_); }
 double TDatCommonPomSystem::GetQK() const { return AddValues(eel_, qkSystem_); }
 double TDatCommonPomSystem::GetQP() const { return AddValues(qpStools_, qpSystem_); }
-
-void TDatCommonPomSystem::PrefetchCalcData() const {
-  TDatCommonSystem::PrefetchCalcData();
-  PrefetchBytes(Devices.data(), Devices.size() * sizeof(TSystemDevice));
-  for (const TStreamableObject* row : ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
-}
 
 void TDatCommonPomSystem::ClearCalcValues() {
   TDatCommonSystem::ClearCalcValues();

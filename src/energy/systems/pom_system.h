@@ -166,7 +166,6 @@ class TDatCommonPomSystem : public TDatCommonSystem {
     TDatCommonSystem::DropMemos();
     resolvedDevices_.Drop();
   }
-  void PrefetchCalcData() const override;
 
  private:
   // The most devices a system has.
