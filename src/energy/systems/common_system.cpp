@@ -5,6 +5,8 @@
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/pom_system.h"
+#include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
 
 namespace hqz {
@@ -191,8 +193,27 @@ void TDatCommonSystem::UpdateInstSumDescription() {
   InstSumDescription = GetInstExist() == 0 ? std::string("Brak."_cp) : SummaryText();
 }
 
+namespace {
+
+// About the size of the largest system and item objects.
+constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
+
+// Announces the memory the calculation of System reads: the system, its
+// items and, with auxiliary devices, the devices and electric rows.
+void PrefetchCalcData(const TDatCommonSystem& system) {
+  PrefetchBytes(&system, kSystemBytes);
+  for (const TStreamableObject* item : system.Items) PrefetchBytes(item, kItemBytes);
+  const auto* pom = ClassCast<TDatCommonPomSystem>(&system);
+  if (!pom) return;
+  PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
+  for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+}
+
+}  // namespace
+
 void TDatCommonSystem::DataChanged() {
   if (!CanCalc()) return;
+  PrefetchCalcData(*this);
   TDatObject::DataChanged();
   SumItems();
 }

@@ -168,8 +168,10 @@ bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
 TDatCommonPomSystem::TResolvedDevices TDatCommonPomSystem::ResolveDevices() const {
   TResolvedDevices resolved;
   const TDatCommonPomSystem* parent = DeviceParent();
-  // Outside a scope the parent's record is worked out again at each call.
-  const TResolvedDevices theirs = parent ? parent->ResolvedDevices() : TResolvedDevices{};
+  // Read in place: outside a scope the parent's record is worked out again
+  // at each call, and no other call reaches it before this one ends.
+  static const TResolvedDevices kNone{};
+  const TResolvedDevices& theirs = parent ? parent->ResolvedDevices() : kNone;
   const bool followsResolved = parent && DeviceFollowsResolvedParent();
   TDM_CatQel* cat = DM_CatQel();
   const size_t count = std::min(Devices.size(), kMaxDevices);

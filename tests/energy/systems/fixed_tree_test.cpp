@@ -131,6 +131,31 @@ TEST_F(TFixedTree, DevicesAndPriceRowsResolveOnceInAScopeAndAgainInTheNext) {
   EXPECT_DOUBLE_EQ(building.H.DeviceQel(TDatHSystem::hPompCir), kNoValueFloat);
 }
 
+// A group below the zone reads the zone's device record, itself made from
+// the building's, in place: outside a scope each read works both out again,
+// and the zone's own answers stay what they were.
+TEST_F(TFixedTree, DevicesFollowThroughTwoLevelsInsideAndOutsideAScope) {
+  TFakeECer group{&zone};
+  TSystemDevice& pump = building.H.Devices[TDatHSystem::hPompCir];
+  Type(pump.ForQel, pump.Qel, 0.2);
+  Type(pump.ForTel, pump.Tel, 5000);
+  TSystemDevice& buffer = zone.H.Devices[TDatHSystem::hPompBuf];
+  Type(buffer.ForQel, buffer.Qel, 0.5);
+  auto expectGroup = [&](double pumpQel, const char* when) {
+    EXPECT_DOUBLE_EQ(group.H.DeviceQel(TDatHSystem::hPompCir), pumpQel) << when;
+    EXPECT_EQ(group.H.DeviceTel(TDatHSystem::hPompCir), 5000) << when;
+    EXPECT_DOUBLE_EQ(group.H.DeviceQel(TDatHSystem::hPompBuf), 0.5) << when;
+    EXPECT_DOUBLE_EQ(zone.H.DeviceQel(TDatHSystem::hPompCir), pumpQel) << when;
+    EXPECT_DOUBLE_EQ(zone.H.DeviceQel(TDatHSystem::hPompBuf), 0.5) << when;
+    EXPECT_DOUBLE_EQ(building.H.DeviceQel(TDatHSystem::hPompBuf), kNoValueFloat) << when;
+  };
+  expectGroup(0.2, "outside a scope");
+  pump.Qel = 0.3;
+  expectGroup(0.3, "outside a scope after the change");
+  const TECerTreeFixed fixed;
+  expectGroup(0.3, "in a scope");
+}
+
 TEST_F(TFixedTree, ACopiedItemRemembersNothingOfItsSource) {
   const TECerTreeFixed fixed;
   EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
