@@ -94,12 +94,15 @@
 #include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
+#include "results/global/res_global_module.h"
 #include "results/materials/res_prod_module.h"
 #include "results/materials/res_rad_section.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
+#include "results/tables/res_bc_module.h"
+#include "results/tables/res_rad_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tree_editing_view.h"
@@ -490,9 +493,9 @@ void MakeDataModules() {
       [] { FreeResultModule(&TResultModules::Prod); });
   // The radiator bill: the rooms add their emitters to it during a run.
   Step(
-      "TResRadSection",
+      "TDM_ResRad",
       [&] {
-        TResRadSection& bill = MakeResultModule<TResRadSection>(&TResultModules::Rad);
+        TResRadSection& bill = MakeResultModule<TDM_ResRad>(&TResultModules::Rad);
         p.Rooms->AddRoomMaterials = [&bill](TDatRoom& room) { bill.AddRoomMaterials(room); };
       },
       [&] {
@@ -520,10 +523,21 @@ void MakeDataModules() {
   Step(
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });
-  for (const char* later : {"TDM_ResGlobalHQZ", "TDM_ResBC"}) StandIn(later);
-  // The components' results section; the tables over it come with TDM_ResBC.
   Step(
-      "TResBCSection", [] { MakeResultModule<TResBCSection>(&TResultModules::BC); },
+      "TDM_ResGlobalHQZ",
+      [] {
+        MakeResultModule<TDM_ResGlobalHQZ>(&TResultModules::GlobalHQZ);
+        if (TDM_Res* results = DM_Res())
+          results->GlobalResultsRefresh = [] {
+            if (TDM_ResGlobalHQZ* global = DM_ResGlobalHQZ()) global->Refresh(false);
+          };
+      },
+      [] {
+        if (TDM_Res* results = DM_Res()) results->GlobalResultsRefresh = nullptr;
+        FreeResultModule(&TResultModules::GlobalHQZ);
+      });
+  Step(
+      "TDM_ResBC", [] { MakeResultModule<TDM_ResBC>(&TResultModules::BC); },
       [] { FreeResultModule(&TResultModules::BC); });
   Step(
       "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
@@ -534,7 +548,7 @@ void MakeDataModules() {
   Step(
       "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
       [] { FreeResultModule(&TResultModules::Groups); });
-  for (const char* later : {"TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
+  for (const char* later : {"TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :
