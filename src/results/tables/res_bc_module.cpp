@@ -20,6 +20,7 @@
 #include "results/components/res_mat_layer.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
+#include "results/tables/res_bc_wt_errors.h"
 #include "results/tables/res_table_fields.h"
 #include "shell/system_module.h"
 
@@ -33,6 +34,12 @@ constexpr int32_t kHelpResSet = 50002;
 constexpr int32_t kHelpRes = 50003;
 // The cell style of a WT2008 cell of a component without area.
 constexpr char kEmptyCellStyle = 45;
+
+// A component placed in no room has no area to be judged by.
+bool HasArea(const TCatResBCItem& bc) {
+  const double area = bc.GetFt();
+  return !IsNoValueFloat(area) && area != 0;
+}
 
 struct TSummaryDef {
   const char* Name;
@@ -137,6 +144,7 @@ TDM_ResBC::TDM_ResBC() {
   BuildBlockRecords();
   BuildTables();
   LayOutBlocks();
+  wtErrors_ = CreateComponent<TResBCWTErrorTables>("WTErrors");
 }
 
 TDM_ResBC::~TDM_ResBC() = default;
@@ -170,12 +178,12 @@ void TDM_ResBC::BuildSummary() {
       };
       ok->OnGetTabCellStyle = [this](TCustomQKField&, char& style) {
         const auto* bc = ClassCast<TCatResBCItem>(resSet_->LinkedObject());
-        if (bc && IsNoValueFloat(bc->GetFt())) style = kEmptyCellStyle;
+        if (bc && !HasArea(*bc)) style = kEmptyCellStyle;
       };
       ok->OnPullDown = [this](TCustomQKField&, const TQKFieldSetTextCallback&, const std::string&, int32_t, int32_t,
                               int32_t, int32_t) {
         auto* bc = ClassCast<TCatResBCItem>(resSet_->LinkedObject());
-        if (bc && !bc->GetWTOK() && ShowWTErrors) ShowWTErrors(*bc);
+        if (bc && !bc->GetWTOK()) ShowWTErrors(*bc);
       };
       PF_WTOK = ok;
     }
@@ -187,9 +195,9 @@ void TDM_ResBC::BuildSummary() {
 
 bool TDM_ResBC::WTOKGetText(std::string& text) {
   const auto* bc = ClassCast<TCatResBCItem>(resSet_->LinkedObject());
-  if (bc && !IsNoValueFloat(bc->GetFt()) && bc->GetWTOK()) return false;
+  if (bc && HasArea(*bc) && bc->GetWTOK()) return false;
   text.clear();
-  if (!bc || IsNoValueFloat(bc->GetFt())) return true;
+  if (!bc || !HasArea(*bc)) return true;
   // A failing component shows the "no" entry of the program's yes/no list.
   if (TDM_System* system = DM_System())
     if (const TCustomLookUpItem* no = system->LUp_OKError().ItemById(0)) text = no->GetCaption();
@@ -243,7 +251,7 @@ void TDM_ResBC::BuildTables() {
                                            TBtnStyle& btnStyle, void*&) {
     if (btnStyle != btnsDots || sender.GetCellField(row, col) != PF_WTOK) return;
     const auto* bc = ClassCast<TCatResBCItem>(resSet_->LinkedObject());
-    if (!bc || bc->GetWTOK() || IsNoValueFloat(bc->GetFt())) btnStyle = btnsNo;
+    if (!bc || bc->GetWTOK() || !HasArea(*bc)) btnStyle = btnsNo;
   };
   tdResSet_->OnCompareKeyChange = [this](TCompare&, int32_t key) { SortSet(key); };
 
@@ -352,6 +360,17 @@ bool TDM_ResBC::LocateRow(int32_t row, TCatResBCMultylayerItem*& item, int32_t& 
   item = multyLayers_[block];
   line = row - firstLines_[block];
   return true;
+}
+
+void TDM_ResBC::ShowWTErrors(TCatResBCItem& component) {
+  wtErrors_->Fill(component);
+  try {
+    if (ShowWTErrorsWindow) ShowWTErrorsWindow();
+  } catch (...) {
+    wtErrors_->Clear();
+    throw;
+  }
+  wtErrors_->Clear();
 }
 
 void TDM_ResBC::SaveView(TObjectStream& stream) {

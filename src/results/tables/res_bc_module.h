@@ -22,6 +22,7 @@ class TDBTabData;
 class TDBTabDataEx;
 class TQKDBRecord;
 class TQKFieldsGroup;
+class TResBCWTErrorTables;
 class TStreamableObject;
 
 // One row of a component block: the record shown and the object it is linked to.
@@ -68,8 +69,12 @@ class TDM_ResBC : public TComponent, public TResBCSection {
   TCustomQKField* PF_LayerDelta = nullptr;
   TCustomQKField* PF_LayerMi = nullptr;
 
-  // The WT2008 failure window of a component, installed by the program's windows.
-  std::function<void(TCatResBCItem&)> ShowWTErrors;
+  // The WT2008 failure window of a component: its failures listed, the
+  // window shown modally (ShowWTErrorsWindow, installed by the program's
+  // windows), and everything unlinked when it closes, also on an exception.
+  void ShowWTErrors(TCatResBCItem& component);
+  std::function<void()> ShowWTErrorsWindow;
+  TResBCWTErrorTables& WTErrors() const { return *wtErrors_; }
 
  private:
   void BuildSummary();
@@ -94,6 +99,7 @@ class TDM_ResBC : public TComponent, public TResBCSection {
   std::map<std::string, TCustomQKField*> wideFields_;
   TCustomQKField *riLabel_ = nullptr, *reLabel_ = nullptr;
   TQKFieldsGroup* fgSort_ = nullptr;
+  TResBCWTErrorTables* wtErrors_ = nullptr;  // owned as a component
   TDBTabData* tdResSet_ = nullptr;
   TDBTabDataEx* tdRes_ = nullptr;
   std::vector<TCatResBCItem*> set_;                     // not owned

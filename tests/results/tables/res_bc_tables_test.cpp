@@ -4,6 +4,8 @@
 // the WT2008 cell of the summary.
 #include "results/tables/res_bc_module.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,11 +21,13 @@
 #include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "records/fields/field_lookup.h"
+#include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
 #include "results/components/components_fixture.h"
 #include "results/components/res_components.h"
 #include "results/components/res_mat_layer.h"
 #include "results/modules/res_module.h"
+#include "results/tables/res_bc_wt_errors.h"
 #include "shell/system_module.h"
 
 namespace hqz::test {
@@ -33,7 +37,7 @@ class TBCTablesTest : public TComponentResultsTest {
  protected:
   void SetUp() override {
     TComponentResultsTest::SetUp();
-    system_ = std::make_unique<TDM_System>();
+    CreateSystemModule();
     CreateResultsModule();
     ResultModules().BC = nullptr;
     section.reset();
@@ -50,7 +54,7 @@ class TBCTablesTest : public TComponentResultsTest {
     ResultModules().BC = nullptr;
     section.reset();
     FreeResultsModule();
-    system_.reset();
+    FreeSystemModule();
     TComponentResultsTest::TearDown();
   }
   // The norm the results were computed under (1 EN 12831, 0 PN-B-03406).
@@ -60,6 +64,7 @@ class TBCTablesTest : public TComponentResultsTest {
   }
   TCatBCMultylayerItem& Multilayer(const std::string& symbol, int32_t typ) {
     TCatBCMultylayerItem& item = Add<TCatBCMultylayerItem>(bc->CatMultyLayer(), symbol, typ);
+    item.SetHumCond(kHumCondAverage);
     item.AddLayer(item.CurrentLayers(), "CEGLA", "0.25");
     return item;
   }
@@ -84,7 +89,6 @@ class TBCTablesTest : public TComponentResultsTest {
     return names;
   }
 
-  std::unique_ptr<TDM_System> system_;
   TDM_ResBC* module = nullptr;
 };
 
@@ -203,7 +207,7 @@ TEST_F(TBCTablesTest, TheWT2008CellOffersTheFailureWindowOnlyForAFailingComponen
   SetNorm(1);
   ReadBack();
   std::vector<const TCatResBCItem*> shown;
-  module->ShowWTErrors = [&](TCatResBCItem& bc) { shown.push_back(&bc); };
+  module->ShowWTErrorsWindow = [&] { shown.push_back(module->WTErrors().Component()); };
   TDBTabData& table = module->TD_ResSet();
   ASSERT_EQ(table.GetCount(), 3);
   std::map<std::string, std::pair<std::string, TBtnStyle>> cells;
@@ -240,6 +244,52 @@ TEST_F(TBCTablesTest, ClearingEmptiesBothTables) {
   EXPECT_EQ(module->TD_Res().GetCount(), 0);
   EXPECT_EQ(module->TD_ResSet().GetCount(), 0);
   EXPECT_EQ(module->FindMultyLayer("SZ1"), nullptr);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+TEST_F(TBCTablesTest, TheFailureWindowListsTheFailuresAndTheirRoomsAndForgetsThemOnClosing) {
+  TBCWTRequirements requirement;
+  requirement.SetContextBCTyp(100);
+  requirement.Umax = 0.3;
+  TCatBCMultylayerItem& wall = Multilayer("SZ1", bcSZ);
+  wall.AddWTError(100, 1, "P1", 12.5, -20, 20, &requirement);
+  wall.ResultSet(0).Values[TBCQ_EResSetItem::vF] = 12.5;
+  SetNorm(1);
+  ReadBack();
+  TCatResBCMultylayerItem* result = module->FindMultyLayer("SZ1");
+  ASSERT_NE(result, nullptr);
+  TResBCWTErrorTables& window = module->WTErrors();
+  bool shown = false;
+  module->ShowWTErrorsWindow = [&] {
+    shown = true;
+    EXPECT_EQ(window.R_BC().LinkedObject(), result);
+    ASSERT_EQ(window.TD_BCWTErrors().GetCount(), 1);
+    // No room list before a failure is entered.
+    EXPECT_EQ(window.TD_RoomListItem().GetCount(), 0);
+    window.EnterError(0);
+    ASSERT_EQ(window.TD_RoomListItem().GetCount(), 1);
+    ASSERT_TRUE(window.TD_RoomListItem().LinkRow(0));
+    EXPECT_EQ(window.R_RoomListItem().FindField("DFS_RoomSymol")->GetText(), "P1");
+    // No room result of that symbol: the room details stay unlinked.
+    EXPECT_EQ(window.R_RoomRes().LinkedObject(), nullptr);
+    EXPECT_NE(window.LabelText().find("SZ1"), std::string::npos);
+    ASSERT_TRUE(window.TD_BCWTErrors().LinkRow(0));
+    EXPECT_DOUBLE_EQ(window.R_BCWTErrors().FindField("PF_BCWTdTi")->GetAsFloat(), 40);
+  };
+  module->ShowWTErrors(*result);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(window.TD_BCWTErrors().GetCount(), 0);
+  EXPECT_EQ(window.R_BC().LinkedObject(), nullptr);
+  // A window that fails still leaves everything unlinked.
+  module->ShowWTErrorsWindow = [] { throw std::runtime_error("window"); };
+  EXPECT_THROW(module->ShowWTErrors(*result), std::runtime_error);
+  EXPECT_EQ(window.R_BC().LinkedObject(), nullptr);
+  EXPECT_EQ(window.Component(), nullptr);
 }
 
 }  // namespace

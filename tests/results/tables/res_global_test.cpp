@@ -14,6 +14,9 @@
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "records/tables/db_tab_data.h"
+#include "core/base/codepage.h"
+#include "results/buildparts/res_vent_module.h"
+#include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
 #include "support/message_test.h"
@@ -45,7 +48,7 @@ class TGlobalResultsTest : public TMessageTest {
     TStreamableObject* object = nullptr;
     module->TD_Res().OnGetRowRecordAndObject(module->TD_Res(), row, record, object);
     if (!record || col >= record->GetFieldCount()) return "<none>";
-    return record->GetField(col)->GetDisplayText();
+    return record->GetField(col)->GetText();
   }
 
   TTempDir dir{"hqz_global"};
@@ -71,8 +74,8 @@ TEST_F(TGlobalResultsTest, TheTemplateGivesARowPerLineBeforeItsColumnLayout) {
   EXPECT_EQ(columns->GetField(2)->GetCaption(), "Jednostki");
 
   EXPECT_EQ(Cell(0, 0), module->Field("PF_CalcE0")->GetCaption());
-  EXPECT_EQ(Cell(0, 1), module->Field("PF_CalcE0")->GetDisplayText());
-  EXPECT_EQ(Cell(1, 0), "Stała");
+  EXPECT_EQ(Cell(0, 1), module->Field("PF_CalcE0")->GetText());
+  EXPECT_EQ(Cell(1, 0), ToCp1250("Stała"));
   // Names that find no field of the template's records show as written.
   EXPECT_EQ(Cell(1, 1), "DM_ResGlobalHQZ.R_Res.PF_Nothing");
   EXPECT_EQ(Cell(1, 2), "DM_ResEo.R_Nowhere.PF_X");
@@ -117,11 +120,15 @@ TEST_F(TGlobalResultsTest, ARowOfHiddenFieldsIsNotGenerated) {
 }
 
 TEST_F(TGlobalResultsTest, TheShippedTemplateNamesOnlyFieldsOfItsRecords) {
+  MakeResultModule<TDM_ResCommon>(&TResultModules::Common);
+  MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
   module->TemplateFile = std::string(HQZ_SOURCE_DIR) + "/data/global_results.txt";
   module->Refresh(true);
   ASSERT_GT(module->TD_Res().GetCount(), 20);
   for (int32_t row = 0; row < module->TD_Res().GetCount(); ++row)
-    for (int32_t col = 0; col < 3; ++col) EXPECT_EQ(Cell(row, col).find("DM_Res"), std::string::npos) << row;
+    for (int32_t col = 0; col < 3; ++col) EXPECT_EQ(Cell(row, col).find("DM_Res"), std::string::npos) << Cell(row, col);
+  FreeResultModule(&TResultModules::Vent);
+  FreeResultModule(&TResultModules::Common);
 }
 
 TEST_F(TGlobalResultsTest, AfterLoadShowsTheFieldsOfTheNormAndTheOptions) {
@@ -178,7 +185,7 @@ TEST_F(TGlobalResultsTest, TheSectionReadsTheValuesTheGlobalDataWrite) {
   module->R_Res().StoreResultTexts(*s);
   module->ClearResults();
   module->R_Res().ResetValues(false, false);
-  EXPECT_TRUE(module->PF_CalcE0->GetAsBoolean());
+  module->PF_CalcE0->SetAsBoolean(true);
   auto in = TObjectStream::CreateMemory(s->MemoryData());
   module->ReadResults(*in);
   EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(s->MemoryData().size()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/fields/field_float.h"
+#include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
 #include "results/materials/materials_fixture.h"
 
