@@ -103,6 +103,7 @@
 #include "results/modules/result_modules.h"
 #include "results/tables/res_bc_module.h"
 #include "results/tables/res_rad_module.h"
+#include "results/wt_gui/bc_wt_windows.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tree_editing_view.h"
@@ -536,9 +537,13 @@ void MakeDataModules() {
         if (TDM_Res* results = DM_Res()) results->GlobalResultsRefresh = nullptr;
         FreeResultModule(&TResultModules::GlobalHQZ);
       });
+  // The component results and the WT2008 windows they and the component catalogue open.
   Step(
-      "TDM_ResBC", [] { MakeResultModule<TDM_ResBC>(&TResultModules::BC); },
-      [] { FreeResultModule(&TResultModules::BC); });
+      "TDM_ResBC", [] { InstallBCWTWindows(DM_CatBC(), &MakeResultModule<TDM_ResBC>(&TResultModules::BC)); },
+      [] {
+        UninstallBCWTWindows(DM_CatBC(), DM_ResBC());
+        FreeResultModule(&TResultModules::BC);
+      });
   Step(
       "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
       [] { FreeResultModule(&TResultModules::Zones); });

@@ -69,16 +69,19 @@ TResBCWTErrorTables::TResBCWTErrorTables() {
   errors_ = CreateComponent<TQKDBRecord>("R_BCWTErrors");
   auto* context =
       AddTableField<TPropertyLookUpField>(*this, *errors_, "PF_BCWTType", "Kontekst przegrody", "ContextBCTyp");
+  context->SetDisplayLength(30);
   if (TDM_CatBC* components = DM_CatBC()) context->SetLookUp(components->LUp_WTTypes);
   for (const TErrorColumn& def : kErrorColumns) {
     auto* field = AddTableField<TPropertyFloatField>(*this, *errors_, def.Name, std::string(def.Caption), def.Property);
     field->SetUnits(std::string(def.Units));
     field->SetNumFp(def.NumFp);
+    field->SetDisplayLength(7);
     if (!std::string(def.TabCaption).empty()) field->SetTabCaption(std::string(def.TabCaption));
     if (std::string_view(def.Name) == "PF_BCWTdTi") {
       auto* range = AddTableField<TPropertyStringField>(*this, *errors_, "PF_BCWTTiRangeStr",
                                                         std::string("Zakres !^q!~!-i!="_cp), "TiRangeStr");
       range->SetTabCaption(std::string("Zakres !^q!~!-i"_cp));
+      range->SetDisplayLength(12);
     }
   }
   tdErrors_ = CreateComponent<TDBTabData>("TD_BCWTErrors");
@@ -92,6 +95,7 @@ TResBCWTErrorTables::TResBCWTErrorTables() {
 
   roomItem_ = CreateComponent<TQKDBRecord>("R_RoomListItem");
   auto* symbol = AddTableField<TEventStringField>(*this, *roomItem_, "DFS_RoomSymol", "Pomieszczenia");
+  symbol->SetDisplayLength(20);
   symbol->OnGetText = [this](TCustomQKField&, std::string& text, bool, bool& useDefault) {
     useDefault = false;
     text = roomSymbol_;
