@@ -333,7 +333,7 @@ void TDM_ResGlobalHQZ::AfterLoad() {
 
 void TDM_ResGlobalHQZ::SaveView(TObjectStream& stream) { table_->StoreFormat(stream); }
 
-void TDM_ResGlobalHQZ::LoadView(TObjectStream& stream) { table_->LoadFormat(stream); }
+void TDM_ResGlobalHQZ::LoadView(TObjectStream& stream) { LoadTableView(*table_, stream); }
 
 TCustomQKField* TDM_ResGlobalHQZ::FindTemplateField(const std::string& name) const {
   const size_t last = name.rfind('.');

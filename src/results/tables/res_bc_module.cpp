@@ -78,25 +78,10 @@ constexpr TSummaryDef kSummaryReals[] = {
     {"PF_G", "Współczynnik G"_cp, "Gwin", ""_cp, 2, true},
 };
 
-struct TLayerDef {
-  const char* Name;
-  TCpText Caption;
-  const char* Property;
-  TCpText Units;
-  int32_t NumFp;
-};
-
-// The layer columns after symbol, thickness and description; μ follows δ.
-constexpr TLayerDef kLayerReals[] = {
-    {"PF_LayerLambda", "!^l"_cp, "Lambda", "W/(m·K)"_cp, 3},
-    {"PF_LayerRo", "!^r"_cp, "Ro", "kg/m!+3"_cp, 0},
-    {"PF_LayerCW", "c!-p"_cp, "CW", "kJ/(kg·K)"_cp, 3},
-    {"PF_LayerR", "R"_cp, "R", "m!+2!=·K/W"_cp, 3},
-    {"PF_LayerRcor", "R!-cor"_cp, "Rcor", "m!+2!=·K/W"_cp, 3},
-    {"PF_LayerDelta", "!^d"_cp, "Delta", "µg/(m·h·Pa)"_cp, 2},
-    {"PF_LayerRp", "Z"_cp, "Rp", "m!+2!=h·Pa/g"_cp, 1},
-    {"PF_LayerRpcor", "Z!-cor"_cp, "Rpcor", "m!+2!=h·Pa/g"_cp, 1},
-};
+// The layer columns after symbol, thickness and description, each showing
+// the layer's property of its name without "PF_Layer"; μ follows δ.
+constexpr const char* kLayerReals[] = {"PF_LayerLambda", "PF_LayerRo",    "PF_LayerCW", "PF_LayerR",
+                                       "PF_LayerRcor",   "PF_LayerDelta", "PF_LayerRp", "PF_LayerRpcor"};
 
 TCustomLookUp* BCTypes() {
   TDM_CatMat* materials = DM_CatMat();
@@ -216,11 +201,21 @@ void TDM_ResBC::BuildLayerRecord() {
   AddTableField<TPropertyStringField>(*this, r, "PF_LayerDescription", std::string("Opis materiału"_cp),
                                       "Description")
       ->SetDisplayLength(30);
-  for (const TLayerDef& def : kLayerReals) {
-    auto* field = AddTableField<TPropertyFloatField>(*this, r, def.Name, std::string(def.Caption), def.Property);
-    field->SetUnits(std::string(def.Units));
-    field->SetNumFp(def.NumFp);
-    if (std::string_view(def.Name) != "PF_LayerDelta") continue;
+  // Caption, units and decimals as the material module's layer record has them.
+  const TDM_CatMat* materials = DM_CatMat();
+  for (const char* name : kLayerReals) {
+    const auto* source =
+        materials ? dynamic_cast<const TCustomFloatField*>(materials->R_MatLayer().FindField(name)) : nullptr;
+    const std::string property = std::string(name).substr(8);
+    auto* field = AddTableField<TPropertyFloatField>(*this, r, name, source ? source->GetCaption() : property,
+                                                     property.c_str());
+    if (source) {
+      field->SetUnits(source->GetUnits());
+      field->SetNumFp(source->GetNumFp());
+    }
+    if (std::string_view(name) != "PF_LayerDelta") continue;
+    // δ as the calculation uses it, whatever the material module's label.
+    field->SetUnits(std::string("µg/(m·h·Pa)"_cp));
     PF_LayerDelta = field;
     auto* mi = AddTableField<TCalculatedField>(*this, r, "PF_LayerMi", std::string("!^m"_cp));
     mi->SetNumFp(1);
@@ -379,8 +374,8 @@ void TDM_ResBC::SaveView(TObjectStream& stream) {
 }
 
 void TDM_ResBC::LoadView(TObjectStream& stream) {
-  tdResSet_->LoadFormat(stream);
-  tdRes_->LoadFormat(stream);
+  LoadTableView(*tdResSet_, stream);
+  LoadTableView(*tdRes_, stream);
 }
 
 TDM_ResBC* DM_ResBC() { return dynamic_cast<TDM_ResBC*>(ResultModules().BC); }

@@ -471,10 +471,10 @@ void TDM_ResRad::SaveView(TObjectStream& stream) {
 }
 
 void TDM_ResRad::LoadView(TObjectStream& stream) {
+  blocksStale_ = true;
   for (TCustomTabData* table : {static_cast<TCustomTabData*>(tdRadiators_), static_cast<TCustomTabData*>(tdMatItems_),
                                 static_cast<TCustomTabData*>(tdSubItems_)})
-    table->LoadFormat(stream);
-  blocksStale_ = true;
+    LoadTableView(*table, stream);
 }
 
 TDM_ResRad* DM_ResRad() { return dynamic_cast<TDM_ResRad*>(ResultModules().Rad); }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/tables/tab_data.h"
 
 namespace hqz {
 
@@ -29,5 +31,16 @@ TField* AddTableField(TComponent& owner, TCustomQKDBRecord& record, const char* 
 // "caption value" of every visible field of Record (linked to Object while
 // it is read), joined by Separator; a field with nothing to show is left out.
 std::string JoinedFieldTexts(TCustomQKDBRecord& record, TStreamableObject* object, const std::string& separator);
+
+// A table's view as part 120 keeps it; a damaged one leaves the table's
+// default view and passes the failure on to the reader of the part.
+inline void LoadTableView(TCustomTabData& table, TObjectStream& stream) {
+  try {
+    table.LoadFormat(stream);
+  } catch (const Exception&) {
+    table.ResetFormat();
+    throw;
+  }
+}
 
 }  // namespace hqz

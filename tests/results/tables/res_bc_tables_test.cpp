@@ -4,11 +4,10 @@
 // the WT2008 cell of the summary.
 #include "results/tables/res_bc_module.h"
 
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,45 +16,25 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/wt_requirements.h"
-#include "catalogs/physics/modules/mat_lam_module.h"
-#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
-#include "records/fields/field_lookup.h"
+#include "core/stream/object_stream.h"
 #include "records/binding/record.h"
+#include "records/fields/field_lookup.h"
 #include "records/tables/db_tab_data.h"
-#include "results/components/components_fixture.h"
 #include "results/components/res_components.h"
 #include "results/components/res_mat_layer.h"
-#include "results/modules/res_module.h"
+#include "results/tables/bc_tables_fixture.h"
 #include "results/tables/res_bc_wt_errors.h"
-#include "shell/system_module.h"
 
 namespace hqz::test {
 namespace {
 
-class TBCTablesTest : public TComponentResultsTest {
+class TBCTablesTest : public TBCTablesFixture {
  protected:
   void SetUp() override {
-    TComponentResultsTest::SetUp();
-    CreateSystemModule();
-    CreateResultsModule();
-    ResultModules().BC = nullptr;
-    section.reset();
-    section = std::make_unique<TDM_ResBC>();
-    ResultModules().BC = section.get();
-    module = static_cast<TDM_ResBC*>(section.get());
-    TCatMatLamItem& brick = Add<TCatMatLamItem>(DM_CatMat()->MatLam().Cat(), "CEGLA", 1);
-    brick.LamSW = 0.77, brick.DeltaSW = 18, brick.Ro = 1800;
+    TBCTablesFixture::SetUp();
     TCatMatLamItem& foil = Add<TCatMatLamItem>(DM_CatMat()->MatLam().Cat(), "FOLIA", 1);
     foil.LamSW = 0.2, foil.DeltaSW = 0, foil.Ro = 900;
-  }
-  void TearDown() override {
-    module = nullptr;
-    ResultModules().BC = nullptr;
-    section.reset();
-    FreeResultsModule();
-    FreeSystemModule();
-    TComponentResultsTest::TearDown();
   }
   // The norm the results were computed under (1 EN 12831, 0 PN-B-03406).
   void SetNorm(int32_t norm) {
@@ -88,8 +67,6 @@ class TBCTablesTest : public TComponentResultsTest {
     }
     return names;
   }
-
-  TDM_ResBC* module = nullptr;
 };
 
 using Rows = std::vector<std::string>;
@@ -246,11 +223,6 @@ TEST_F(TBCTablesTest, ClearingEmptiesBothTables) {
   EXPECT_EQ(module->FindMultyLayer("SZ1"), nullptr);
 }
 
-}  // namespace
-}  // namespace hqz::test
-
-namespace hqz::test {
-namespace {
 
 TEST_F(TBCTablesTest, TheFailureWindowListsTheFailuresAndTheirRoomsAndForgetsThemOnClosing) {
   TBCWTRequirements requirement;
@@ -290,6 +262,21 @@ TEST_F(TBCTablesTest, TheFailureWindowListsTheFailuresAndTheirRoomsAndForgetsThe
   EXPECT_THROW(module->ShowWTErrors(*result), std::runtime_error);
   EXPECT_EQ(window.R_BC().LinkedObject(), nullptr);
   EXPECT_EQ(window.Component(), nullptr);
+}
+
+
+TEST_F(TBCTablesTest, TheViewsTravelAndADamagedViewGivesTheDefaultView) {
+  auto out = TObjectStream::CreateMemory();
+  module->SaveView(*out);
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  module->LoadView(*in);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(out->MemoryData().size()));
+  // Cut short inside the detailed table's view: that table is back to its default.
+  module->TD_Res().SetCompareKey(1);
+  const std::string cut = out->MemoryData().substr(0, out->MemoryData().size() - 3);
+  auto damaged = TObjectStream::CreateMemory(cut);
+  EXPECT_ANY_THROW(module->LoadView(*damaged));
+  EXPECT_EQ(module->TD_Res().GetCompareKey(), 0);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_module.h"
-#include "catalogs/physics/modules/mat_lam_module.h"
-#include "catalogs/physics/modules/mat_module.h"
 #include "controls/gui/fields/db_labels.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/tabs/tab_set_ext.h"
@@ -26,9 +24,9 @@
 #include "records/fields/field_lookup.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
-#include "results/components/components_fixture.h"
 #include "results/components/res_components.h"
 #include "results/modules/res_module.h"
+#include "results/tables/bc_tables_fixture.h"
 #include "results/tables/res_bc_module.h"
 #include "results/tables/res_bc_wt_errors.h"
 #include "shell/system_module.h"
@@ -47,20 +45,11 @@ struct TRecordingWindows final : IBCModuleWindows {
   int Shown = 0;
 };
 
-class TBCWTWindowsTest : public TComponentResultsTest {
+class TBCWTWindowsTest : public TBCTablesFixture {
  protected:
   void SetUp() override {
-    TComponentResultsTest::SetUp();
+    TBCTablesFixture::SetUp();
     OpenConfigStores("Family", "Program", dir.File("config/user"), dir.File("config/system"));
-    CreateSystemModule();
-    CreateResultsModule();
-    ResultModules().BC = nullptr;
-    section.reset();
-    section = std::make_unique<TDM_ResBC>();
-    ResultModules().BC = section.get();
-    module = static_cast<TDM_ResBC*>(section.get());
-    TCatMatLamItem& brick = Add<TCatMatLamItem>(DM_CatMat()->MatLam().Cat(), "CEGLA", 1);
-    brick.LamSW = 0.77, brick.DeltaSW = 18, brick.Ro = 1800;
     requirement.SetContextBCTyp(100);
     requirement.Umax = 0.3;
     TCatBCMultylayerItem& wall = Add<TCatBCMultylayerItem>(bc->CatMultyLayer(), "SZ1", bcSZ);
@@ -73,18 +62,12 @@ class TBCWTWindowsTest : public TComponentResultsTest {
     module->AfterLoad();
   }
   void TearDown() override {
-    module = nullptr;
-    ResultModules().BC = nullptr;
-    section.reset();
-    FreeResultsModule();
-    FreeSystemModule();
     CloseConfigStores();
-    TComponentResultsTest::TearDown();
+    TBCTablesFixture::TearDown();
   }
 
   TTempDir dir{"hqz_wt_windows"};
   TBCWTRequirements requirement;
-  TDM_ResBC* module = nullptr;
 };
 
 TEST_F(TBCWTWindowsTest, TheRequirementsShowThreeTabsEachWithItsTable) {
