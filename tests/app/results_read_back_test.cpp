@@ -37,6 +37,7 @@
 #include "project/ventilation/vent_system.h"
 #include "project/zones/building_zone.h"
 #include "records/binding/field.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_string.h"
 #include "results/buildparts/res_build_part.h"
 #include "results/buildparts/res_rad_item.h"
