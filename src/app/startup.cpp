@@ -103,7 +103,7 @@
 #include "results/modules/result_modules.h"
 #include "results/tables/res_bc_module.h"
 #include "results/tables/res_rad_module.h"
-#include "results/wt_gui/bc_wt_windows.h"
+#include "results/wt_gui/gui/bc_wt_windows.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tree_editing_view.h"
