@@ -97,6 +97,7 @@
 #include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
+#include "results/global/res_global_module.h"
 #include "results/materials/res_prod_module.h"
 #include "results/materials/res_rad_section.h"
 #include "results/modules/res_common_module.h"
@@ -104,6 +105,9 @@
 #include "results/modules/result_module_owner.h"
 #include "results/modules/result_modules.h"
 #include "results/rooms/res_room_module.h"
+#include "results/tables/res_bc_module.h"
+#include "results/tables/res_rad_module.h"
+#include "results/wt_gui/gui/bc_wt_windows.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tables_places.h"
@@ -498,9 +502,9 @@ void MakeDataModules() {
       [] { FreeResultModule(&TResultModules::Prod); });
   // The radiator bill: the rooms add their emitters to it during a run.
   Step(
-      "TResRadSection",
+      "TDM_ResRad",
       [&] {
-        TResRadSection& bill = MakeResultModule<TResRadSection>(&TResultModules::Rad);
+        TResRadSection& bill = MakeResultModule<TDM_ResRad>(&TResultModules::Rad);
         p.Rooms->AddRoomMaterials = [&bill](TDatRoom& room) { bill.AddRoomMaterials(room); };
       },
       [&] {
@@ -520,11 +524,26 @@ void MakeDataModules() {
   Step(
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });
-  for (const char* later : {"TDM_ResGlobalHQZ", "TDM_ResBC"}) StandIn(later);
-  // The components' results section; the tables over it come with TDM_ResBC.
   Step(
-      "TResBCSection", [] { MakeResultModule<TResBCSection>(&TResultModules::BC); },
-      [] { FreeResultModule(&TResultModules::BC); });
+      "TDM_ResGlobalHQZ",
+      [] {
+        MakeResultModule<TDM_ResGlobalHQZ>(&TResultModules::GlobalHQZ);
+        if (TDM_Res* results = DM_Res())
+          results->GlobalResultsRefresh = [] {
+            if (TDM_ResGlobalHQZ* global = DM_ResGlobalHQZ()) global->Refresh(false);
+          };
+      },
+      [] {
+        if (TDM_Res* results = DM_Res()) results->GlobalResultsRefresh = nullptr;
+        FreeResultModule(&TResultModules::GlobalHQZ);
+      });
+  // The component results and the WT2008 windows they and the component catalogue open.
+  Step(
+      "TDM_ResBC", [] { InstallBCWTWindows(DM_CatBC(), &MakeResultModule<TDM_ResBC>(&TResultModules::BC)); },
+      [] {
+        UninstallBCWTWindows(DM_CatBC(), DM_ResBC());
+        FreeResultModule(&TResultModules::BC);
+      });
   Step(
       "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
       [] { FreeResultModule(&TResultModules::Zones); });
@@ -534,7 +553,6 @@ void MakeDataModules() {
   Step(
       "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
       [] { FreeResultModule(&TResultModules::Groups); });
-  StandIn("TDM_ResRad");
   // The building tree of the results with the room tables.
   Step(
       "TDM_ResRoom", [] { MakeResultModule<TDM_ResRoom>(&TResultModules::Room); },

@@ -37,6 +37,7 @@
 #include "project/ventilation/vent_system.h"
 #include "project/zones/building_zone.h"
 #include "records/binding/field.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_string.h"
 #include "results/buildparts/res_build_part.h"
 #include "results/buildparts/res_rad_item.h"
@@ -51,6 +52,14 @@
 #include "results/materials/res_rad_section.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
+#include "results/components/res_components.h"
+#include "results/global/res_global_module.h"
+#include "results/tables/res_bc_module.h"
+#include "results/tables/res_bc_wt_errors.h"
+#include "results/tables/res_rad_module.h"
+#include "records/binding/record.h"
+#include "records/tables/db_tab_data.h"
+#include "rooms/modules/dat_bc_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
@@ -490,6 +499,57 @@ TEST_F(ResultsReadBack, ARunAndAnotherProjectDropTheResultsRead) {
   EXPECT_EQ(ResBuildPartGlobals().Building, nullptr);
   EXPECT_EQ(dynamic_cast<TResRadSection&>(*ResultModules().Rad).ResMatItems().ItemsCount(), 0);
   EXPECT_EQ(dynamic_cast<TDM_ResProd&>(*ResultModules().Prod).ResMatItems().ItemsCount(), 0);
+}
+
+// The result tables over the sample house read back: the component summary
+// and blocks, the radiators and their bill, the global summary.
+TEST_F(ResultsReadBack, TheResultTablesShowWhatWasReadBack) {
+  OpenSample("dom_1.hxd");
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_NO_FATAL_FAILURE(ReadBack());
+
+  TDM_ResBC* components = DM_ResBC();
+  ASSERT_NE(components, nullptr);
+  EXPECT_EQ(components->TD_ResSet().GetCount(),
+            DM_DatBC()->CatMultyLayer().GetCount() + DM_DatBC()->CatStandard().GetCount());
+  int32_t blockRows = 0;
+  for (TCatResBCMultylayerItem* item : components->MultyLayers())
+    blockRows += static_cast<int32_t>(components->BlockRows(*item).size());
+  EXPECT_GT(blockRows, 0);
+  EXPECT_EQ(components->TD_Res().GetCount(), blockRows);
+  for (int32_t row = 0; row < components->TD_Res().GetCount(); ++row) {
+    TCustomQKDBRecord* record = nullptr;
+    TStreamableObject* object = nullptr;
+    components->TD_Res().OnGetRowRecordAndObject(components->TD_Res(), row, record, object);
+    EXPECT_TRUE(record && object) << row;
+  }
+  for (TCatResBCItem* bc : components->CatSet()) {
+    if (bc->GetWTOK()) continue;
+    TCatResBCItem* opened = nullptr;
+    components->ShowWTErrorsWindow = [&] { opened = components->WTErrors().Component(); };
+    components->ShowWTErrors(*bc);
+    EXPECT_EQ(opened, bc);
+    break;
+  }
+
+  int32_t emitters = 0;
+  for (const TResRoom* room : Section().Rooms()) emitters += room->Radiators().Count();
+  TDM_ResRad* radiators = DM_ResRad();
+  ASSERT_NE(radiators, nullptr);
+  EXPECT_EQ(radiators->TD_ResHQZ().GetCount(), emitters);
+  double counted = 0;
+  for (int32_t row = 0; row < radiators->TD_ResMatSubItems().GetCount(); ++row) {
+    ASSERT_TRUE(radiators->TD_ResMatSubItems().LinkRow(row));
+    counted += radiators->R_ResMatSubItem().FindField("PF_MSCount")->GetAsFloat();
+  }
+  EXPECT_EQ(counted, emitters);
+
+  TDM_ResGlobalHQZ* global = DM_ResGlobalHQZ();
+  ASSERT_NE(global, nullptr);
+  global->Refresh(true);
+  EXPECT_GT(global->TD_Res().GetCount(), 20);
+  EXPECT_EQ(global->R_Res().FindField("PF_RoomsCount")->GetAsFloat(), static_cast<double>(Section().Rooms().size()));
+  EXPECT_EQ(global->PF_CalcE0->GetAsBoolean(), DM_DatGlobalHQZ()->GetCalcE0());
 }
 
 }  // namespace
