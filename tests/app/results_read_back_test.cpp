@@ -64,6 +64,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/rad_in_room.h"
+#include "rooms/sample_build_parts.h"
 #include "shell/system_module.h"
 #include "test_stations.h"
 
@@ -350,17 +351,7 @@ TEST_F(ResultsReadBack, TheCertificateResultsReadBackAsTheCertificateObjects) {
   constexpr int32_t kCarrier = 0x0C01;
   OpenSample("dom_1.hxd");
   TDM_DatRoom& rooms = *DM_DatRoom();
-  for (int32_t i = 0; i < rooms.CatAll().GetCount(); ++i)
-    rooms.CatAll().GetItemAt(i)->SetTreeLevel(rooms.CatAll().GetItemAt(i)->GetTreeLevel() + 3);
-  std::unique_ptr<TCustomDatBuildPart> parts[] = {std::make_unique<TDatFloor>(), std::make_unique<TDatBuildingZone>(),
-                                                  std::make_unique<TDatRoomGroup>()};
-  const char* const symbols[] = {"K1", "S1", "G1"};
-  for (int32_t level = 0; level < 3; ++level) {
-    parts[level]->SetSymbol(symbols[level]);
-    parts[level]->SetTreeLevel(level);
-    rooms.CatAll().InsertItemAt(level, std::move(parts[level]));
-  }
-  rooms.SyncTree();
+  test::PutRoomsUnderOneGroup(rooms);
   DM_DatGlobalHQZ()->CertificateQuery = [] { return true; };
   DM_DatECer()->PF_MeteoStation->SetAsString(MakeTestStationNew(0)->GetDisplaySymbol());
   DM_DatEo()->PF_MeteoStation->SetAsString(MakeTestStationOld(0)->GetDisplaySymbol());

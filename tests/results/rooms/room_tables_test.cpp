@@ -29,6 +29,7 @@
 #include "results/rooms/res_room_module.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/sample_build_parts.h"
 
 namespace hqz::test {
 namespace {
@@ -187,18 +188,7 @@ class RoomTablesWithParts : public TCalculatedSampleTest {
  protected:
   RoomTablesWithParts() : TCalculatedSampleTest("hqz_room_tables_parts") {}
   void PrepareProject() override {
-    TDM_DatRoom& rooms = *DM_DatRoom();
-    for (int32_t i = 0; i < rooms.CatAll().GetCount(); ++i)
-      rooms.CatAll().GetItemAt(i)->SetTreeLevel(rooms.CatAll().GetItemAt(i)->GetTreeLevel() + 3);
-    std::unique_ptr<TCustomDatBuildPart> parts[] = {std::make_unique<TDatFloor>(), std::make_unique<TDatBuildingZone>(),
-                                                    std::make_unique<TDatRoomGroup>()};
-    const char* const symbols[] = {"K1", "S1", "G1"};
-    for (int32_t level = 0; level < 3; ++level) {
-      parts[level]->SetSymbol(symbols[level]);
-      parts[level]->SetTreeLevel(level);
-      rooms.CatAll().InsertItemAt(level, std::move(parts[level]));
-    }
-    rooms.SyncTree();
+    test::PutRoomsUnderOneGroup(*DM_DatRoom());
   }
 };
 
