@@ -59,12 +59,12 @@
 #include "results/tables/res_rad_module.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
+#include "results/rooms/sample_build_parts.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/rad_in_room.h"
-#include "rooms/sample_build_parts.h"
 #include "shell/system_module.h"
 #include "test_stations.h"
 

@@ -27,9 +27,9 @@
 #include "results/buildparts/res_room.h"
 #include "results/modules/res_module.h"
 #include "results/rooms/res_room_module.h"
+#include "results/rooms/sample_build_parts.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
-#include "rooms/sample_build_parts.h"
 
 namespace hqz::test {
 namespace {
