@@ -167,9 +167,15 @@ void ReadRoomStream(TRoomStreamContext& context, TObjectStream& s, TObjectCollec
       case TRoomStreamMode::Import: break;
       case TRoomStreamMode::Paste:
       case TRoomStreamMode::ImportIntoTree: RenamePasted(context, parts); break;
-      case TRoomStreamMode::NextFloor: MoveToNextFloor(context, parts); break;
+      case TRoomStreamMode::NextFloor:
+        // The move drops and relinks rows, freeing their components: the
+        // list is looked at first, and the move takes out of the pending
+        // components what it links or frees.
+        AddPendingComponents(context);
+        MoveToNextFloor(context, parts);
+        break;
     }
-    AddPendingComponents(context);
+    if (mode != TRoomStreamMode::NextFloor) AddPendingComponents(context);
   } catch (...) {
     // The rooms free the components their rows claimed, the list the others.
     parts.ReleaseContents();
