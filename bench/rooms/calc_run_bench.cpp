@@ -56,6 +56,7 @@
 #include "records/fields/field_string.h"
 #include "records/records_startup.h"
 #include "room_bench_project.h"
+#include "room_modules_started.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
@@ -71,33 +72,9 @@ using namespace hqz::bench;
 
 // The program-wide start of the run's modules, undone in reverse order.
 struct TStarted {
-  TStarted() {
-    ResetCoreGlobals();
-    SetMessageBoxesEnabled(false);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    StartRecords();
-    StartCatalog();
-    StartPhysics();
-    StartClimate();
-    StartRadiators();
-    StartRooms();
-    CreatePhysicsModules();
-    CreateClimateModules();
-    InitProjectFileKinds();
-  }
-  ~TStarted() {
-    FreeClimateModules();
-    FreePhysicsModules();
-    StopRadiators();
-    StopRecords();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    SetMessageBoxesEnabled(true);
-    ResetCoreGlobals();
-  }
+  // First, so that it is made before the project's modules and freed after them.
+  TRoomModulesStarted Started;
+  TStarted() { InitProjectFileKinds(); }
 };
 
 // The project's modules in the program's order, the document over them and

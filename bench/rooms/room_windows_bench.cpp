@@ -35,6 +35,7 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/records_startup.h"
+#include "room_modules_started.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/bc_wt_errors_window.h"
 #include "rooms/gui/room_item_window.h"
@@ -61,21 +62,9 @@ constexpr int kWidth = 760, kHeight = 560;
 // The modules the room editor reads, in the program's order, with one room
 // linked to the room record.
 struct TRoomWindowsProject {
+  // First, so that it is made before the project's modules and freed after them.
+  bench::TRoomModulesStarted Started;
   TRoomWindowsProject() {
-    ResetCoreGlobals();
-    SetMessageBoxesEnabled(false);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    StartRecords();
-    StartCatalog();
-    StartPhysics();
-    StartClimate();
-    StartRadiators();
-    StartRooms();
-    CreatePhysicsModules();
-    CreateClimateModules();
     Common = std::make_unique<TDM_DatCommon>();
     Global = std::make_unique<TDM_DatGlobalHQZ>();
     Building = std::make_unique<TDM_DatBuilding>();
@@ -105,14 +94,6 @@ struct TRoomWindowsProject {
     Building.reset();
     Global.reset();
     Common.reset();
-    FreeClimateModules();
-    FreePhysicsModules();
-    StopRadiators();
-    StopRecords();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    SetMessageBoxesEnabled(true);
-    ResetCoreGlobals();
   }
   std::unique_ptr<TDM_DatCommon> Common;
   std::unique_ptr<TDM_DatGlobalHQZ> Global;

@@ -36,6 +36,7 @@
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/records_startup.h"
+#include "room_modules_started.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/rooms_startup.h"
 #include "shell/gui/base_form.h"
@@ -48,21 +49,9 @@ constexpr int kWidth = 675, kHeight = 332;
 
 // The modules of the pages in the program's order, freed in reverse.
 struct TGlobalDataProject {
+  // First, so that it is made before the project's modules and freed after them.
+  bench::TRoomModulesStarted Started;
   TGlobalDataProject() {
-    ResetCoreGlobals();
-    SetMessageBoxesEnabled(false);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    StartRecords();
-    StartCatalog();
-    StartPhysics();
-    StartClimate();
-    StartRadiators();
-    StartRooms();
-    CreatePhysicsModules();
-    CreateClimateModules();
     InitProjectFileKinds();
     Common = std::make_unique<TDM_DatCommon>();
     Energy = std::make_unique<TDM_DatEo>();
@@ -91,14 +80,6 @@ struct TGlobalDataProject {
     Global.reset();
     Energy.reset();
     Common.reset();
-    FreeClimateModules();
-    FreePhysicsModules();
-    StopRadiators();
-    StopRecords();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
-    SetMessageBoxesEnabled(true);
-    ResetCoreGlobals();
   }
   std::unique_ptr<TDM_DatCommon> Common;
   std::unique_ptr<TDM_DatEo> Energy;
