@@ -29,9 +29,9 @@ TColor PaletteColor(QPalette::ColorGroup group, QPalette::ColorRole role) {
 
 QString ToQString(std::string_view text, int charset) {
   if (charset == SYMBOL_CHARSET) return QString::fromStdU16String(SymbolTextToUtf16(text));
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) out.append(QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c)))));
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* chars = out.data();
+  for (const char c : text) *chars++ = QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c))));
   return out;
 }
 
