@@ -313,12 +313,12 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   const bool clip = !(format & DT_NOCLIP);
   const TFont saved = Font;
   for (const TDrawLine& line : lines) {
-    const int width = widthOf(line, 0, line.size());
     int x = rect.Left;
+    // A left-aligned line needs no measuring, nor does the end of its last run.
     if (format & DT_RIGHT)
-      x = rect.Right - width;
+      x = rect.Right - widthOf(line, 0, line.size());
     else if (format & DT_CENTER)
-      x = rect.Left + (rect.Width() - width) / 2;
+      x = rect.Left + (rect.Width() - widthOf(line, 0, line.size())) / 2;
     size_t i = 0;
     while (i < line.size()) {
       size_t j = i;
@@ -329,7 +329,7 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
         TextRect(rect, x, y, run);
       else
         TextOut(x, y, run);
-      x += TextWidth(run);
+      if (j < line.size()) x += TextWidth(run);
       i = j;
     }
     Font = saved;

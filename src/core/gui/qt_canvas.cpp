@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
 #include <QPolygon>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -27,9 +29,9 @@ TColor PaletteColor(QPalette::ColorGroup group, QPalette::ColorRole role) {
 
 QString ToQString(std::string_view text, int charset) {
   if (charset == SYMBOL_CHARSET) return QString::fromStdU16String(SymbolTextToUtf16(text));
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) out.append(QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c)))));
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* chars = out.data();
+  for (const char c : text) *chars++ = QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c))));
   return out;
 }
 
@@ -163,40 +165,89 @@ int TQtCanvas::LogicalDpi() const {
   return device ? device->logicalDpiY() : 96;
 }
 
-QFont TQtCanvas::CurrentQFont() {
-  CurrentMetrics();
-  return qfont_;
+QFont TQtCanvas::CurrentQFont() { return CurrentEntry().Font; }
+
+const QFontMetrics& TQtCanvas::CurrentMetrics() { return CurrentEntry().Metrics; }
+
+TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
+  const auto sameShape = [this](const TFont& f) {
+    return f.Size == Font.Size && f.Style == Font.Style && f.Charset == Font.Charset && f.Name == Font.Name;
+  };
+  if (current_ < fonts_.size() && sameShape(fonts_[current_].Shape)) return fonts_[current_];
+  for (size_t i = 0; i < fonts_.size(); ++i) {
+    if (!sameShape(fonts_[i].Shape)) continue;
+    current_ = i;
+    return fonts_[i];
+  }
+  constexpr size_t kMaxFonts = 8;
+  TFont shape = Font;
+  shape.Color = clBlack;
+  QFont font = ToQFont(Font, LogicalDpi());
+  QFontMetrics metrics(font, painter_->device());
+  TFontEntry entry{std::move(shape), std::move(font), std::move(metrics), {}};
+  if (fonts_.size() < kMaxFonts) {
+    fonts_.push_back(std::move(entry));
+    current_ = fonts_.size() - 1;
+  } else {
+    current_ = nextReplaced_;
+    nextReplaced_ = (nextReplaced_ + 1) % kMaxFonts;
+    fonts_[current_] = std::move(entry);
+    if (fontSet_ == current_) fontSet_ = std::string::npos;
+  }
+  return fonts_[current_];
 }
 
-const QFontMetrics& TQtCanvas::CurrentMetrics() {
-  if (!cachedFont_ || !(*cachedFont_ == Font) || !metrics_) {
-    cachedFont_ = Font;
-    qfont_ = ToQFont(Font, LogicalDpi());
-    metrics_.emplace(qfont_, painter_->device());
+const QString& TQtCanvas::CurrentText(std::string_view text) {
+  if (textCharset_ != Font.Charset || text != text_) {
+    text_.assign(text);
+    textCharset_ = Font.Charset;
+    qtext_ = ToQString(text, Font.Charset);
   }
-  return *metrics_;
+  return qtext_;
+}
+
+int TQtCanvas::Advance(TFontEntry& entry, std::string_view text) {
+  if (const auto found = entry.Advances.find(text); found != entry.Advances.end()) return found->second;
+  // A paint measures a few screens of texts; a long-lived canvas must not
+  // hoard them.
+  if (entry.Advances.size() >= 4096) entry.Advances.clear();
+  const int advance = entry.Metrics.horizontalAdvance(CurrentText(text));
+  entry.Advances.emplace(text, advance);
+  return advance;
 }
 
 void TQtCanvas::TextOut(int x, int y, std::string_view text) {
-  const QString s = ToQString(text, Font.Charset);
-  const QFontMetrics& fm = CurrentMetrics();
+  TFontEntry& entry = CurrentEntry();
+  const QFontMetrics& fm = entry.Metrics;
   if (Brush.Style != TBrushStyle::bsClear)
-    painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.ascent() + fm.descent()), ToQColor(Brush.Color));
-  painter_->setFont(qfont_);
+    painter_->fillRect(QRect(x, y, Advance(entry, text), fm.ascent() + fm.descent()), ToQColor(Brush.Color));
+  // Setting a font makes the painter resolve it anew; the same font stays set.
+  if (fontSet_ != current_ || !painter_->font().isCopyOf(setFont_)) {
+    painter_->setFont(entry.Font);
+    setFont_ = painter_->font();
+    fontSet_ = current_;
+  }
   painter_->setPen(ToQColor(Font.Color));
-  painter_->drawText(QPoint(x, y + fm.ascent()), s);
+  painter_->drawText(QPoint(x, y + fm.ascent()), CurrentText(text));
 }
 
 void TQtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text) {
-  painter_->save();
-  painter_->setClipRect(ToQRect(clip), painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  if (painter_->hasClipping()) {
+    painter_->save();
+    painter_->setClipRect(ToQRect(clip), Qt::IntersectClip);
+    TextOut(x, y, text);
+    painter_->restore();
+    return;
+  }
+  // Without a clip of its own the painter needs no saved state to return to.
+  painter_->setClipRect(ToQRect(clip), Qt::ReplaceClip);
   TextOut(x, y, text);
-  painter_->restore();
+  painter_->setClipping(false);
 }
 
 TSize TQtCanvas::TextExtent(std::string_view text) {
-  const QFontMetrics& fm = CurrentMetrics();
-  return {fm.horizontalAdvance(ToQString(text, Font.Charset)), fm.ascent() + fm.descent()};
+  TFontEntry& entry = CurrentEntry();
+  return {Advance(entry, text), entry.Metrics.ascent() + entry.Metrics.descent()};
 }
 
 TFontMetrics TQtCanvas::FontMetrics() {
@@ -224,9 +275,25 @@ void TQtCanvas::Rectangle(const TRect& rect) {
 
 void TQtCanvas::Line(TPoint from, TPoint to) {
   if (Pen.Style == TPenStyle::psClear || from == to) return;
+  // A thin line along a pixel row or column, drawn forwards, covers the
+  // pixels from its start up to its end; on a pixel device a filled rectangle
+  // sets the same pixels at a fraction of the cost.
+  if (Pen.Width <= 1 && ((from.X == to.X && from.Y < to.Y) || (from.Y == to.Y && from.X < to.X)) &&
+      OnPixelGrid()) {
+    painter_->fillRect(QRect(QPoint(from.X, from.Y), QPoint(std::max(to.X - 1, from.X), std::max(to.Y - 1, from.Y))),
+                       ToQColor(Pen.Color));
+    return;
+  }
   // A flat cap leaves the end point out.
   painter_->setPen(QPen(ToQColor(Pen.Color), std::max(Pen.Width, 1), Qt::SolidLine, Qt::FlatCap));
   painter_->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+}
+
+bool TQtCanvas::OnPixelGrid() const {
+  if (!painter_->paintEngine() || painter_->paintEngine()->type() != QPaintEngine::Raster) return false;
+  if (painter_->testRenderHint(QPainter::Antialiasing)) return false;
+  const QTransform& t = painter_->deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 void TQtCanvas::ApplyPenAndBrush() {

@@ -9,10 +9,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/drawing/canvas.h"
 
@@ -72,6 +75,8 @@ class TQtCanvas : public TCanvas {
   // The current engine font as it is drawn, and its metrics.
   QFont CurrentQFont();
   const QFontMetrics& CurrentMetrics();
+  // The text as drawn in the current font's character set.
+  const QString& CurrentText(std::string_view text);
 
   void TextOut(int x, int y, std::string_view text) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
@@ -87,14 +92,39 @@ class TQtCanvas : public TCanvas {
   void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone) override;
 
  private:
+  struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // A Qt font and its metrics, made once for each engine font shape (the
+  // colour plays no part) that a paint uses, with the advances of the texts
+  // measured in it.
+  struct TFontEntry {
+    TFont Shape;
+    QFont Font;
+    QFontMetrics Metrics;
+    std::unordered_map<std::string, int, TTextHash, std::equal_to<>> Advances;
+  };
+
   void ApplyPenAndBrush();
+  // Whether the painter sets device pixels at integer positions, unscaled
+  // and without antialiasing.
+  bool OnPixelGrid() const;
+  TFontEntry& CurrentEntry();
+  int Advance(TFontEntry& entry, std::string_view text);
 
   std::unique_ptr<QPainter> own_;
   QPainter* painter_;
-  // The QFont and metrics of the engine font last used.
-  std::optional<TFont> cachedFont_;
-  QFont qfont_;
-  std::optional<QFontMetrics> metrics_;
+  std::vector<TFontEntry> fonts_;
+  size_t current_ = 0;
+  size_t nextReplaced_ = 0;
+  // The text last converted and the character set it was converted for.
+  std::string text_;
+  int textCharset_ = -1;
+  QString qtext_;
+  // The painter's font as last set from the entry fontSet_ (none: npos).
+  QFont setFont_;
+  size_t fontSet_ = std::string::npos;
 };
 
 }  // namespace hqz

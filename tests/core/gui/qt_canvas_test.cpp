@@ -9,12 +9,15 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
 #include "core/gui/symbol_charset.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz {
 namespace {
@@ -269,6 +272,98 @@ TEST_F(QtCanvasTest, Shapes) {
   canvas.StretchDraw({90, 0, 96, 2}, bitmap);
   EXPECT_EQ(image.pixel(90, 1), qRgb(255, 0, 255));
   EXPECT_EQ(image.pixel(93, 1), qRgb(0, 255, 0));
+}
+
+// Lines as the painter itself draws them with a flat-capped pen of the width.
+TEST_F(QtCanvasTest, LinesSetThePixelsOfThePaintersOwnLines) {
+  struct TCase {
+    TPoint From, To;
+    int Width;
+  };
+  const TCase cases[] = {
+      {{0, 5}, {10, 5}, 1},  {{10, 5}, {0, 5}, 1},  {{3, 0}, {3, 9}, 1},   {{3, 9}, {3, 0}, 1},
+      {{4, 4}, {5, 4}, 1},   {{4, 4}, {4, 5}, 0},   {{0, 0}, {9, 7}, 1},   {{0, 5}, {10, 5}, 2},
+      {{3, 0}, {3, 9}, 3},   {{-5, 2}, {30, 2}, 1}, {{2, -5}, {2, 30}, 1},
+  };
+  for (const bool translated : {false, true}) {
+    for (const bool antialiased : {false, true}) {
+      for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.From.X << "," << c.From.Y << " - " << c.To.X << "," << c.To.Y << " w"
+                                        << c.Width << (translated ? " translated" : "") << (antialiased ? " aa" : ""));
+        QImage expected(24, 16, QImage::Format_ARGB32);
+        expected.fill(Qt::white);
+        QImage drawn = expected;
+        const auto prepare = [&](QPainter& p) {
+          if (translated) p.translate(3, 2);
+          p.setRenderHint(QPainter::Antialiasing, antialiased);
+        };
+        {
+          QPainter p(&expected);
+          prepare(p);
+          p.setPen(QPen(QColor(0, 0, 255), std::max(c.Width, 1), Qt::SolidLine, Qt::FlatCap));
+          p.drawLine(QPoint(c.From.X, c.From.Y), QPoint(c.To.X, c.To.Y));
+        }
+        {
+          QPainter p(&drawn);
+          prepare(p);
+          TQtCanvas canvas(p);
+          canvas.Pen = {clBlue, c.Width};
+          canvas.Line(c.From, c.To);
+        }
+        EXPECT_EQ(drawn, expected);
+      }
+    }
+  }
+}
+
+// Fonts are made once per shape and kept while the canvas lives: switching
+// between many fonts and colours measures and draws each as a fresh canvas does.
+TEST_F(QtCanvasTest, FontsSwitchedBackAndForthMeasureAndDrawAsFresh) {
+  std::vector<TFont> fonts;
+  for (int size = 8; size <= 18; size += 2)
+    for (const TFontStyles style : {TFontStyles{0}, TFontStyles{fsBold}}) fonts.push_back(TFont{"Arial", size, style});
+  fonts.push_back(TFont{"Arial", 10, fsUnderline, clRed});
+  const std::string texts[] = {"W", std::string("Ściana 12,5"_cp), "", "Wy"};
+  QImage drawn(400, 120, QImage::Format_ARGB32);
+  drawn.fill(Qt::white);
+  QImage expected = drawn;
+  TQtCanvas kept(&drawn);
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < fonts.size(); ++i) {
+      TFont font = fonts[i];
+      font.Color = round == 1 ? clBlue : font.Color;
+      const std::string& text = texts[(i + static_cast<size_t>(round)) % std::size(texts)];
+      const int x = static_cast<int>(i) * 30;
+      const int y = round * 40;
+      kept.Font = font;
+      TQtCanvas fresh(&expected);
+      fresh.Font = font;
+      EXPECT_EQ(kept.TextExtent(text), fresh.TextExtent(text)) << text;
+      EXPECT_EQ(kept.FontMetrics(), fresh.FontMetrics());
+      EXPECT_EQ(kept.CurrentQFont(), fresh.CurrentQFont());
+      kept.Brush = fresh.Brush = {round == 2 ? clYellow : clWhite, TBrushStyle::bsSolid};
+      kept.TextOut(x, y, text);
+      fresh.TextOut(x, y, text);
+    }
+  }
+  kept.Painter().end();
+  EXPECT_EQ(drawn, expected);
+}
+
+// A clipped text leaves the painter's own clip as it found it.
+TEST_F(QtCanvasTest, ClippedTextKeepsThePaintersClip) {
+  QPainter painter(&image);
+  TQtCanvas canvas(painter);
+  canvas.Font = TFont{"Arial", 20};
+  canvas.TextRect({0, 0, 25, 120}, 10, 10, "WWWW");
+  EXPECT_FALSE(painter.hasClipping());
+  painter.setClipRect(QRect(0, 0, 15, 120));
+  canvas.TextRect({0, 0, 25, 120}, 10, 10, "WWWW");
+  EXPECT_TRUE(painter.hasClipping());
+  EXPECT_EQ(painter.clipBoundingRect().toRect(), QRect(0, 0, 15, 120));
+  painter.end();
+  EXPECT_GT(CountPixels(image, QRect(10, 0, 15, 120), IsInk), 0);
+  EXPECT_EQ(CountPixels(image, QRect(25, 0, 300, 120), IsInk), 0);
 }
 
 TEST_F(QtCanvasTest, SystemColoursComeFromThePalette) {
