@@ -1,12 +1,14 @@
 #include "results/rooms/res_room_module.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "core/base/exception.h"
 #include "core/stream/object_stream.h"
 #include "core/text/cp1250_literal.h"
+#include "core/values/no_value.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
@@ -16,9 +18,12 @@
 #include "records/tables/tab_row_record.h"
 #include "records/tables/tab_view_format.h"
 #include "results/buildparts/res_room.h"
+#include "results/ecer/res_part_containers.h"
+#include "results/energy/energy_modules.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_modules.h"
+#include "results/tables/res_rad_module.h"
 
 namespace hqz {
 namespace {
@@ -66,7 +71,9 @@ void TDM_ResRoom::BuildCatalogues() {
 
 void TDM_ResRoom::ReadResults(TObjectStream& stream) {
   rows_.MarkStale();
+  ClearContainers();
   TResRoomSection::ReadResults(stream);
+  DistributeContainers();
   for (int32_t i = 0; i < Count(); ++i) catAll_->ListItem(*Part(i));
   for (TResRoom* room : Rooms()) {
     catSet_->ListItem(*room);
@@ -77,7 +84,41 @@ void TDM_ResRoom::ReadResults(TObjectStream& stream) {
   rows_.MarkStale();
 }
 
+// The building first, then the zones and room groups with a certificate
+// result in tree order. A part's seasonal balance has a diagram only where
+// the balance was computed per part: per zone in calculation modes 1 and 2,
+// per room group in mode 2.
+void TDM_ResRoom::DistributeContainers() {
+  const TDM_ResEo* eo = ResEoModule();
+  const double mode = eo ? eo->Parameters().Number("PF_CalcMode") : kNoValueFloat;
+  const auto add = [](TCat* cat, std::unique_ptr<TCatItem> container) {
+    if (cat) cat->InsertItem(std::move(container));
+  };
+  const auto addPart = [&](TCustomResBuildPart* part, bool eoPerPart) {
+    const TResRoomContainerCats& cats = ContainerCats;
+    add(cats.ECer, std::make_unique<TResEcerBuildPartContainer>(part));
+    if (eoPerPart) add(cats.EoDiagram, std::make_unique<TResDiagramBuildPartContainer>(part));
+    add(cats.ECerHDiagram, std::make_unique<TResDiagramBuildPartContainer>(part));
+    add(cats.ECerCDiagram, std::make_unique<TResDiagramBuildPartContainer>(part));
+  };
+  if (TCustomResBuildPart* building = ResBuildPartGlobals().Building; building && building->GetECerResult())
+    addPart(building, true);
+  for (int32_t i = 0; i < Count(); ++i) {
+    TCustomResBuildPart* part = Part(i);
+    if (!part->GetECerResult()) continue;
+    if (part->Kind() == TResPartKind::Zone) addPart(part, mode == 1 || mode == 2);
+    if (part->Kind() == TResPartKind::RoomGroup) addPart(part, mode == 2);
+  }
+  if (ContainerCats.ECer) ContainerCats.ECer->Relink();
+}
+
+void TDM_ResRoom::ClearContainers() {
+  for (TCat* cat : {ContainerCats.ECer, ContainerCats.EoDiagram, ContainerCats.ECerHDiagram, ContainerCats.ECerCDiagram})
+    if (cat) cat->Clear();
+}
+
 void TDM_ResRoom::ClearResults() {
+  ClearContainers();
   for (TCat* cat : {catSet_, catForCO_, catAll_}) cat->ReleaseListedItems();
   setOrder_.clear();
   forCOOrder_.clear();
@@ -94,7 +135,17 @@ void TDM_ResRoom::AfterLoad() {
   AfterLoad(norm, common && common->PF_RadSelect->GetAsBoolean());
 }
 
+void TDM_ResRoom::TakeRadiatorRecords() {
+  if (PartRecords.Radiator) return;
+  TDM_ResRad* radiators = DM_ResRad();
+  if (!radiators) return;
+  PartRecords.Radiator = &radiators->R_ResRoomHqz();
+  PartRecords.RadiatorHeader = &radiators->R_ResRoomHqzHeader();
+  PartRecords.RadiatorUnits = &radiators->R_ResRoomHqzUnits();
+}
+
 void TDM_ResRoom::AfterLoad(int32_t norm, bool radiatorsSelected) {
+  TakeRadiatorRecords();
   norm_ = norm;
   radiatorsSelected_ = radiatorsSelected;
   FieldGroup("FG_Only_EN_12831_ResSet").SetVisible(norm == 1);

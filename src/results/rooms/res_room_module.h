@@ -41,6 +41,19 @@ struct TResRoomPartRecords {
   TCustomQKDBRecord *Radiator = nullptr, *RadiatorHeader = nullptr, *RadiatorUnits = nullptr;
 };
 
+// The catalogues the building tree is handed out to as containers while it
+// is read: the certificate catalogue of the heating certificate module (the
+// certificate window's tree) and the diagram catalogues of the seasonal,
+// heating and cooling balance modules (their windows' trees). The balance
+// modules bring them; a catalogue not given is passed over. They are
+// emptied before the parts their containers wrap are freed.
+struct TResRoomContainerCats {
+  TCat* ECer = nullptr;
+  TCat* EoDiagram = nullptr;
+  TCat* ECerHDiagram = nullptr;
+  TCat* ECerCDiagram = nullptr;
+};
+
 class TDM_ResRoom : public TComponent, public TResRoomSection {
   HQZ_CLASS(TDM_ResRoom)
  public:
@@ -91,7 +104,10 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   TDBTabData& TD_ResBC() const { return *tdResBC_; }
   TDBTabData& TD_RadRes() const { return *tdRadRes_; }
 
+  // The radiator records are those of the radiator module (R_ResRoomHqz
+  // with its header and units lines) unless given before the after-load step.
   TResRoomPartRecords PartRecords;
+  TResRoomContainerCats ContainerCats;
 
   // ---- the detailed table ----
   // The row layout of TD_Res (valid for the current device of the table).
@@ -125,6 +141,9 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   void BuildGroups();
   void BuildTables();
   void AlignWidths();
+  void DistributeContainers();
+  void ClearContainers();
+  void TakeRadiatorRecords();
   void RefreshTableViews();
   TDisplayDevice TD_ResDevice() const;
 

@@ -17,6 +17,7 @@
 #include "records/tables/db_tab_data.h"
 #include "results/buildparts/res_room.h"
 #include "results/rooms/res_room_module.h"
+#include "results/tables/res_rad_module.h"
 
 namespace hqz {
 namespace {
@@ -148,6 +149,8 @@ void TDM_ResRoom::AlignWidths() {
        {PartRecords.Radiator, static_cast<TCustomQKDBRecord*>(rBCItem_), Record("R_ResRegAndHeating")})
     if (record) target = std::max(target, record->TotalTabWidth());
   alignedWidth_ = target;
+  if (TDM_ResRad* radiators = DM_ResRad(); radiators && PartRecords.Radiator == &radiators->R_ResRoomHqz())
+    radiators->SetRoomRadiatorWidth(target);
   // Every analysis record is widened at its last field, so that its values stay beside its label.
   for (int32_t i = 0; i < ComponentCount(); ++i) {
     auto* record = dynamic_cast<TQKDBRecord*>(Components(i));

@@ -14,6 +14,7 @@
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/tables/db_tab_data.h"
+#include "records/tables/tab_row_record.h"
 #include "results/buildparts/res_rad_item.h"
 #include "results/buildparts/res_room.h"
 #include "results/buildparts/res_room_section.h"
@@ -127,22 +128,49 @@ TDM_ResRad::~TDM_ResRad() = default;
 
 void TDM_ResRad::BuildRadiatorRecord() {
   rRadiator_ = CreateComponent<TQKDBRecord>("R_ResHQZ");
+  BuildRadiatorColumns(*rRadiator_, "");
+  // The radiator lines inside the room results, with their header and units lines.
+  rRoomRadiator_ = CreateComponent<TQKDBRecord>("R_ResRoomHqz");
+  BuildRadiatorColumns(*rRoomRadiator_, "RR_");
+  const auto rowRecord = [this](const char* name, TTabRowRecordType type) {
+    auto* record = CreateComponent<TQKDBTabRowRecord>(name);
+    record->SetRowType(type);
+    record->SetSourceQKDBRecord(rRoomRadiator_);
+    record->RebuildRowFields();
+    return record;
+  };
+  rRoomRadiatorHeader_ = rowRecord("R_ResRoomHqzHeader", trt_Header);
+  rRoomRadiatorUnits_ = rowRecord("R_ResRoomHqzUnits", trt_Units);
+}
+
+void TDM_ResRad::SetRoomRadiatorWidth(int32_t width) {
+  // Columns without a width of their own share it evenly.
+  for (int32_t i = 0; i < rRoomRadiator_->VisibleFieldCount(); ++i)
+    if (TCustomQKField* field = rRoomRadiator_->VisibleField(i); field && field->GetTabWidth() < 1)
+      field->SetTabDisplayLength(1);
+  rRoomRadiator_->SetColumnsWidth(width, {});
+  rRoomRadiatorHeader_->RebuildRowFields();
+  rRoomRadiatorUnits_->RebuildRowFields();
+}
+
+void TDM_ResRad::BuildRadiatorColumns(TQKDBRecord& record, const char* prefix) {
   const TDM_DatRad* emitters = DM_DatRad();
   for (const TRadiatorDef& def : kRadiatorColumns) {
     TCustomQKField* field = nullptr;
     const std::string caption(def.Caption);
+    const std::string name = prefix + std::string(def.Name);
     switch (def.Kind) {
       case TRadKind::String:
-        field = AddTableField<TPropertyStringField>(*this, *rRadiator_, def.Name, caption, def.Property);
+        field = AddTableField<TPropertyStringField>(*this, record, name.c_str(), caption, def.Property);
         break;
       case TRadKind::Real:
-        field = AddTableField<TPropertyFloatField>(*this, *rRadiator_, def.Name, caption, def.Property);
+        field = AddTableField<TPropertyFloatField>(*this, record, name.c_str(), caption, def.Property);
         break;
       case TRadKind::Integer:
-        field = AddTableField<TPropertyIntegerField>(*this, *rRadiator_, def.Name, caption, def.Property);
+        field = AddTableField<TPropertyIntegerField>(*this, record, name.c_str(), caption, def.Property);
         break;
       case TRadKind::LookUp:
-        field = AddTableField<TPropertyLookUpField>(*this, *rRadiator_, def.Name, caption, def.Property);
+        field = AddTableField<TPropertyLookUpField>(*this, record, name.c_str(), caption, def.Property);
         break;
     }
     if (def.Source && emitters)

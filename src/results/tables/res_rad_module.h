@@ -20,6 +20,7 @@ class TCustomQKField;
 class TDBTabData;
 class TDBTabDataEx;
 class TQKDBRecord;
+class TQKDBTabRowRecord;
 class TQKFieldsGroup;
 
 // Text split at blanks into lines no longer than Width; a word longer than
@@ -47,6 +48,13 @@ class TDM_ResRad : public TComponent, public TResRadSection {
   TDBTabDataEx& TD_ResMatItems() const { return *tdMatItems_; }
   TDBTabData& TD_ResMatSubItems() const { return *tdSubItems_; }
   TQKDBRecord& R_ResHQZ() const { return *rRadiator_; }
+  // The radiator lines inside the room results table (the columns of
+  // R_ResHQZ) with their header and units lines.
+  TQKDBRecord& R_ResRoomHqz() const { return *rRoomRadiator_; }
+  TQKDBTabRowRecord& R_ResRoomHqzHeader() const { return *rRoomRadiatorHeader_; }
+  TQKDBTabRowRecord& R_ResRoomHqzUnits() const { return *rRoomRadiatorUnits_; }
+  // Spreads Width over the visible columns of R_ResRoomHqz.
+  void SetRoomRadiatorWidth(int32_t width);
   TQKDBRecord& R_ResMatSubItem() const { return *rSubItem_; }
   TQKDBRecord& R_ResMatHeader() const { return *rHeader_; }
   TQKDBRecord& R_ResMatTotal() const { return *rTotal_; }
@@ -71,6 +79,7 @@ class TDM_ResRad : public TComponent, public TResRadSection {
 
  private:
   void BuildRadiatorRecord();
+  void BuildRadiatorColumns(TQKDBRecord& record, const char* prefix);
   void BuildMatRecords();
   void BuildSubItemColumns(TQKDBRecord& record, const char* prefix);
   void BuildTables();
@@ -83,6 +92,8 @@ class TDM_ResRad : public TComponent, public TResRadSection {
 
   TQKDBRecord *rRadiator_ = nullptr, *rSubItem_ = nullptr, *rHeader_ = nullptr, *rTotal_ = nullptr,
               *rSymbolProducer_ = nullptr, *rDescription_ = nullptr, *rEmpty_ = nullptr;  // owned as components
+  TQKDBRecord* rRoomRadiator_ = nullptr;
+  TQKDBTabRowRecord *rRoomRadiatorHeader_ = nullptr, *rRoomRadiatorUnits_ = nullptr;
   TCustomQKField* descriptionField_ = nullptr;
   TQKFieldsGroup* fgSort_ = nullptr;
   TDBTabData *tdRadiators_ = nullptr, *tdSubItems_ = nullptr;
