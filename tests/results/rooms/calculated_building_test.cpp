@@ -10,13 +10,20 @@
 // the certificate and diagram catalogues as containers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calculated_sample.h"
 #include "catalog/cats/custom_cat.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
+#include "project/document/document_names.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "project/energy/dm_dat_eo.h"
@@ -35,6 +42,7 @@
 #include "results/buildparts/res_room.h"
 #include "results/components/res_components.h"
 #include "results/ecer/res_part_containers.h"
+#include "results/global/res_global_module.h"
 #include "results/materials/res_rad_section.h"
 #include "results/modules/result_modules.h"
 #include "results/tables/res_bc_module.h"
@@ -289,6 +297,84 @@ TEST_F(CalculatedBuilding, TheTreeIsHandedOutToTheCertificateAndDiagramCatalogue
   DM_Res()->ClearResults();
   for (TCat* cat : {cats.ECer, cats.EoDiagram, cats.ECerHDiagram, cats.ECerCDiagram}) EXPECT_EQ(cat->GetCount(), 0);
   m.ContainerCats = {};
+}
+
+// ---- the results file harness's seed of this building ----
+
+constexpr const char* kSeed = "/fuzz/corpus/fuzz_results_file/calculated_building";
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The header the program writes in front of a results file of the newest signature.
+std::string ResultsHeader(const std::string& path) {
+  TFileVerInfo& info = ProjectFileKinds().Results;
+  info.WriteIndex = 0;
+  bool compressed = false;
+  TObjectStream::CreateVersioned(0, path, info, fmCreate, compressed)->Close();
+  return FileBytes(path);
+}
+
+// Writes the seed as the harness takes it (the signature byte 0, then the
+// file behind its header) into the folder HQZ_RESULTS_SEED_DIR names. Run by
+// hand: --gtest_also_run_disabled_tests --gtest_filter=*WritesTheResultsSeed.
+TEST_F(CalculatedBuilding, DISABLED_WritesTheResultsSeed) {
+  const char* folder = std::getenv("HQZ_RESULTS_SEED_DIR");
+  ASSERT_NE(folder, nullptr);
+  const std::string written = FileBytes(ProjectNameWithExt(DM_Dat()->GetFileName(), ".hxr"));
+  const std::string header = ResultsHeader(dir_.File("header.hxr"));
+  ASSERT_EQ(written.compare(0, header.size(), header), 0);
+  std::ofstream out(std::filesystem::path(folder) / "calculated_building", std::ios::binary | std::ios::trunc);
+  out << '\0' << written.substr(header.size());
+  ASSERT_TRUE(out);
+}
+
+class ResultsSeed : public TStartedProgramTest {
+ protected:
+  ResultsSeed() : TStartedProgramTest("hqz_results_seed") {}
+};
+
+// The committed seed still reads, and holds what it was made for: floors, a
+// zone and groups, rooms with radiators, the floor on the ground with both
+// edge insulations and the ventilated flat roof, a bill line of several
+// sizes and the global values.
+TEST_F(ResultsSeed, TheCalculatedBuildingSeedReadsWithWhatItWasMadeFor) {
+  const std::string seed = FileBytes(std::string(HQZ_SOURCE_DIR) + kSeed);
+  ASSERT_GT(seed.size(), 1u);
+  ASSERT_EQ(seed[0], '\0');
+  const std::string file = dir_.File("seed.hxr");
+  const std::string header = ResultsHeader(file);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << header << seed.substr(1);
+  }
+  ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false, file));
+  TDM_ResRoom& m = *DM_ResRoom();
+  EXPECT_EQ(m.Floors().size(), 2u);
+  EXPECT_EQ(m.Zones().size(), 1u);
+  EXPECT_EQ(m.Groups().size(), 2u);
+  int32_t radiators = 0;
+  for (const TResRoom* room : m.Rooms()) radiators += room->Radiators().Count();
+  EXPECT_EQ(radiators, 4);
+  bool ground = false, flatRoof = false;
+  for (TCatResBCMultylayerItem* item : DM_ResBC()->MultyLayers()) {
+    ground |= item->GetTyp() == 5 && !item->GetHorizInsulationDisplaySymbol().empty() &&
+              !item->GetVertInsulationDisplaySymbol().empty() && !item->GetAdjacentDisplaySymbol().empty();
+    flatRoof |= item->GetTyp() == 12;
+  }
+  EXPECT_TRUE(ground);
+  EXPECT_TRUE(flatRoof);
+  const TDM_ResRad& bill = *DM_ResRad();
+  ASSERT_EQ(bill.ResMatItems().ItemsCount(), 1);
+  EXPECT_GE(bill.Line(0)->SubItemCount(), 2);
+  TDM_ResGlobalHQZ& global = *DM_ResGlobalHQZ();
+  global.Refresh(true);
+  EXPECT_EQ(global.R_Res().FindField("PF_RoomsCount")->GetAsFloat(), 5);
+  DM_Res()->ClearResults();
 }
 
 }  // namespace
