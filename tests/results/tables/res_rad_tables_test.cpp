@@ -12,6 +12,7 @@
 #include "records/fields/field_float.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
+#include "records/tables/tab_row_record.h"
 #include "results/materials/materials_fixture.h"
 
 namespace hqz::test {
@@ -134,6 +135,27 @@ TEST(WrapAtBlanks, SplitsAtBlanksWithinTheWidth) {
       {"   ", 10, {""}},
   };
   for (const auto& c : cases) EXPECT_EQ(WrapAtBlanks(c.Text, c.Width), c.Lines) << c.Text << " / " << c.Width;
+}
+
+// The radiator lines of the room results have the radiator table's columns
+// in its order, with header and units lines over them, and take any width
+// they are given, spread over their visible columns (also from columns of
+// no width of their own, and back to a narrower one).
+TEST_F(TRadTablesTest, TheRoomRadiatorLinesHaveTheTablesColumnsAndTakeTheWidthGiven) {
+  TQKDBRecord& lines = module->R_ResRoomHqz();
+  TQKDBRecord& table = module->R_ResHQZ();
+  ASSERT_EQ(lines.GetFieldCount(), table.GetFieldCount());
+  for (int32_t i = 0; i < table.GetFieldCount(); ++i)
+    EXPECT_EQ(lines.GetField(i)->Name(), "RR_" + table.GetField(i)->Name());
+  EXPECT_EQ(module->R_ResRoomHqzHeader().GetSourceQKDBRecord(), &lines);
+  EXPECT_EQ(module->R_ResRoomHqzUnits().GetRowType(), trt_Units);
+  lines.BuildVisibleLists();
+  const int32_t columns = lines.VisibleFieldCount();
+  ASSERT_GT(columns, 0);
+  for (const int32_t width : {4 * columns, 10 * columns + 7, 2 * columns - 1}) {
+    module->SetRoomRadiatorWidth(width);
+    EXPECT_EQ(lines.TotalTabWidth(), width) << width;
+  }
 }
 
 }  // namespace
