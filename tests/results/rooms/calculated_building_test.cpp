@@ -169,19 +169,11 @@ TEST_F(CalculatedBuilding, TheSummaryHasTheFiveRoomsWithTheirHeatLoads) {
   ASSERT_EQ(m.Floors().size(), 2u);
   ASSERT_EQ(m.Zones().size(), 1u);
   ASSERT_EQ(m.Groups().size(), 2u);
-  TDBTabData& table = m.TD_ResSet();
-  ASSERT_EQ(table.GetCount(), 5);
-  TCustomQKField* qhl = m.FieldByName("PFS_QHL");
+  ASSERT_EQ(m.TD_ResSet().GetCount(), 5);
+  const std::vector<const TDatRoom*> rooms = SummaryRoomsShowingTheirLoads(m);
+  ASSERT_EQ(rooms.size(), 5u);
   int32_t unheated = 0;
-  for (int32_t row = 0; row < table.GetCount(); ++row) {
-    ASSERT_TRUE(table.LinkRow(row));
-    const auto* result = dynamic_cast<const TResRoom*>(m.R_ResSet().LinkedObject());
-    ASSERT_NE(result, nullptr);
-    const TDatRoom* room = DM_DatRoom()->FindRoomOnly(result->GetSymbol());
-    ASSERT_NE(room, nullptr) << result->GetSymbol();
-    EXPECT_DOUBLE_EQ(qhl->GetAsFloat(), room->GetQHL()) << result->GetSymbol();
-    unheated += room->GetSelectRad() ? 0 : 1;
-  }
+  for (const TDatRoom* room : rooms) unheated += room->GetSelectRad() ? 0 : 1;
   EXPECT_EQ(unheated, 1);
   // The floors in file order, whatever their symbols.
   EXPECT_EQ(m.Floors()[0]->CollPos, 0);

@@ -5,13 +5,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/testing/recording_message_boxes.h"
 #include "project/document/project_document.h"
 #include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/tables/db_tab_data.h"
+#include "results/buildparts/res_room.h"
 #include "results/modules/res_module.h"
 #include "results/rooms/res_room_module.h"
 #include "rooms/calc/calc_common.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
 #include "shell/system_module.h"
 #include "started_program.h"
 
@@ -46,5 +52,24 @@ class TCalculatedSampleTest : public TStartedProgramTest {
   // Changes the opened sample before it is calculated; nothing here.
   virtual void PrepareProject() {}
 };
+
+// The data room of every row of the room summary, each row checked to show
+// its room's heat load.
+inline std::vector<const TDatRoom*> SummaryRoomsShowingTheirLoads(TDM_ResRoom& m) {
+  std::vector<const TDatRoom*> rooms;
+  TDBTabData& table = m.TD_ResSet();
+  TCustomQKField* qhl = m.FieldByName("PFS_QHL");
+  EXPECT_NE(qhl, nullptr);
+  for (int32_t row = 0; qhl && row < table.GetCount(); ++row) {
+    EXPECT_TRUE(table.LinkRow(row));
+    const auto* result = dynamic_cast<const TResRoom*>(m.R_ResSet().LinkedObject());
+    const TDatRoom* room = result ? DM_DatRoom()->FindRoomOnly(result->GetSymbol()) : nullptr;
+    EXPECT_NE(room, nullptr) << row;
+    if (!room) continue;
+    EXPECT_DOUBLE_EQ(qhl->GetAsFloat(), room->GetQHL()) << result->GetSymbol();
+    rooms.push_back(room);
+  }
+  return rooms;
+}
 
 }  // namespace hqz::test

@@ -66,16 +66,7 @@ TEST_F(RoomTables, TheSummaryHasARowPerRoomWithTheRoomsHeatLoad) {
   ASSERT_EQ(table.GetCount(), static_cast<int32_t>(rooms.size()));
   EXPECT_EQ(m.CatSet().GetCount(), static_cast<int32_t>(rooms.size()));
   EXPECT_EQ(m.CatAll().GetCount(), data.GetCount());
-  TCustomQKField* qhl = m.FieldByName("PFS_QHL");
-  ASSERT_NE(qhl, nullptr);
-  for (int32_t row = 0; row < table.GetCount(); ++row) {
-    ASSERT_TRUE(table.LinkRow(row));
-    const auto* result = dynamic_cast<const TResRoom*>(m.R_ResSet().LinkedObject());
-    ASSERT_NE(result, nullptr);
-    const TDatRoom* room = DM_DatRoom()->FindRoomOnly(result->GetSymbol());
-    ASSERT_NE(room, nullptr) << result->GetSymbol();
-    EXPECT_DOUBLE_EQ(qhl->GetAsFloat(), room->GetQHL()) << result->GetSymbol();
-  }
+  EXPECT_EQ(SummaryRoomsShowingTheirLoads(m).size(), rooms.size());
   // Floor by floor (file order), then by symbol.
   for (size_t i = 1; i < m.SetOrder().size(); ++i) {
     const TResRoom& a = *m.SetOrder()[i - 1];
