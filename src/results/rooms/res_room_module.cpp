@@ -118,7 +118,8 @@ void TDM_ResRoom::ClearContainers() {
 }
 
 void TDM_ResRoom::ClearResults() {
-  ClearContainers();
+  // At the end the catalogues' modules may be gone before this one.
+  if (!destroying_) ClearContainers();
   for (TCat* cat : {catSet_, catForCO_, catAll_}) cat->ReleaseListedItems();
   setOrder_.clear();
   forCOOrder_.clear();

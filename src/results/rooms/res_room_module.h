@@ -46,7 +46,8 @@ struct TResRoomPartRecords {
 // certificate window's tree) and the diagram catalogues of the seasonal,
 // heating and cooling balance modules (their windows' trees). The balance
 // modules bring them; a catalogue not given is passed over. They are
-// emptied before the parts their containers wrap are freed.
+// emptied before the parts their containers wrap are freed, except when this
+// module ends: the modules that give them take them back before.
 struct TResRoomContainerCats {
   TCat* ECer = nullptr;
   TCat* EoDiagram = nullptr;

@@ -262,6 +262,10 @@ TEST_F(CalculatedBuilding, TheTreeIsHandedOutToTheCertificateAndDiagramCatalogue
     (*cat)->SetSorted(false);
   }
   m.ContainerCats = cats;
+  struct TGiveBack {
+    TDM_ResRoom& Module;
+    ~TGiveBack() { Module.ContainerCats = {}; }
+  } giveBack{m};
   DM_Res()->ClearResults();
   ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false));
   const auto parts = [](const TCat& cat) {
@@ -288,7 +292,6 @@ TEST_F(CalculatedBuilding, TheTreeIsHandedOutToTheCertificateAndDiagramCatalogue
   // Clearing empties them before their parts go.
   DM_Res()->ClearResults();
   for (TCat* cat : {cats.ECer, cats.EoDiagram, cats.ECerHDiagram, cats.ECerCDiagram}) EXPECT_EQ(cat->GetCount(), 0);
-  m.ContainerCats = {};
 }
 
 // ---- the results file harness's seed of this building ----
