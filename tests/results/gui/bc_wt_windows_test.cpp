@@ -1,7 +1,7 @@
 // The WT2008 windows: the requirement tables on three tabs, the failure
 // window of a component with its rooms, the stored height of its details
 // panel kept within the window, and its button to the requirements.
-#include "results/wt_gui/gui/bc_wt_windows.h"
+#include "results/gui/bc_wt_windows.h"
 
 #include <QApplication>
 #include <QDir>
