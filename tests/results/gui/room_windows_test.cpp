@@ -9,9 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -20,6 +18,7 @@
 #include <QToolButton>
 
 #include "calculated_sample.h"
+#include "result_window_shots.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/gui/trees/cat_tree_list.h"
 #include "controls/trees/tree_list_node.h"
@@ -30,7 +29,7 @@
 #include "results/buildparts/res_build_part.h"
 #include "results/gui/mdi_container.h"
 #include "results/gui/res_tree_table_window.h"
-#include "results/gui/room_result_windows.h"
+#include "results/gui/result_windows.h"
 #include "results/modules/result_commands.h"
 #include "shell/err_list_data.h"
 #include "shell/gui/diagnostics_window.h"
@@ -39,23 +38,6 @@
 
 namespace hqz::test {
 namespace {
-
-int CountPixels(const QImage& image, bool (*wanted)(QColor)) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) count += wanted(image.pixelColor(x, y)) ? 1 : 0;
-  return count;
-}
-bool Red(QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
-// The cells of the table are tinted green.
-bool Tinted(QColor c) { return c.green() > c.red() + 10 && c.green() > c.blue() + 10; }
-
-QImage Shot(QWidget& window, const char* name) {
-  QDir().mkpath(HQZ_SHOT_DIR);
-  QImage image = window.grab().toImage();
-  EXPECT_TRUE(image.save(QString(HQZ_SHOT_DIR) + "/" + name));
-  return image;
-}
 
 class RoomWindows : public TCalculatedSampleTest {
  protected:
@@ -66,7 +48,7 @@ class RoomWindows : public TCalculatedSampleTest {
   }
   template <class W>
   W& Open(int32_t tag) {
-    QWidget* window = OpenRoomResultWindow(tag, area_.get());
+    QWidget* window = OpenResultWindow(tag, area_.get());
     EXPECT_NE(window, nullptr);
     area_->resize(900, 600);
     area_->show();
