@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QSplitter>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "results/buildparts/res_build_part.h"
 #include "results/gui/mdi_container.h"
 #include "results/gui/res_tree_table_window.h"
+#include "results/gui/res_vsplit_tree_form.h"
 #include "results/gui/result_windows.h"
 #include "results/modules/result_commands.h"
 #include "shell/err_list_data.h"
@@ -161,6 +163,7 @@ TEST(RoomWindowSplitter, AStoredPositionBelowTheDesignedWidthOrBeyondTheWindowIs
 TEST_F(RoomWindows, AnEmbeddedWindowGivesItsTagToTheContainer) {
   auto* container = new TF_MDIContainer;
   auto* inner = new TF_ResTable;
+  inner->SetTabData(&Module().TD_ResSet());
   inner->setWindowTitle(QStringLiteral("Świadectwo"));
   SetWindowTag(*inner, kTagECerTable);
   container->Embed(inner);
@@ -178,6 +181,41 @@ TEST_F(RoomWindows, AnEmbeddedWindowGivesItsTagToTheContainer) {
   EXPECT_TRUE(inner->ContentHidden());
   container->ShowContent();
   EXPECT_FALSE(inner->ContentHidden());
+  container->parentWidget()->resize(500, 320);
+  Shot(*container, "res_mdi_container.png");
+}
+
+TEST_F(RoomWindows, TheSplitTreeBaseLetsItsTreeGoWhileNoResultsExist) {
+  auto* window = new TF_CustomResVSplitCatTreeForm;
+  window->TL_Items()->SetCat(&Module().CatAll());
+  QMdiSubWindow* frame = area_->addSubWindow(window);
+  area_->resize(900, 600);
+  area_->show();
+  frame->resize(700, 450);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(area_.get()));
+  EXPECT_TRUE(window->IsResultWindow());
+  EXPECT_EQ(window->P_Right()->property("HelpContext").toInt(), 50008);
+  // A tree with nodes keeps one focused, the first when none was.
+  window->TL_ItemsChange();
+  EXPECT_EQ(window->TL_Items()->TreeListFocusedAbsoluteIndex(), 0);
+  EXPECT_EQ(CountPixels(Shot(*window, "res_vsplit_tree_loaded.png"), Red), 0);
+
+  DM_Res()->WindowHooks.HideResultContents = [&] { window->HideContent(); };
+  DM_Res()->ClearResults();
+  window->repaint();
+  for (QWidget* part : {static_cast<QWidget*>(window->P_Left()), static_cast<QWidget*>(window->P_Right()),
+                        static_cast<QWidget*>(window->cxS_Left())})
+    EXPECT_FALSE(part->isVisible());
+  EXPECT_EQ(window->TL_Items()->GetCat(), nullptr);
+  EXPECT_GT(CountPixels(Shot(*window, "res_vsplit_tree_cleared.png"), Red), 20);
+
+  // Loaded again, the paint brings the tree back with its catalogue.
+  ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false));
+  window->repaint();
+  EXPECT_TRUE(window->P_Left()->isVisible());
+  EXPECT_EQ(window->TL_Items()->GetCat(), &Module().CatAll());
+  EXPECT_EQ(window->TL_Items()->TreeListFocusedAbsoluteIndex(), 0);
+  DM_Res()->WindowHooks.HideResultContents = nullptr;
 }
 
 TEST_F(RoomWindows, TheDiagnosticsWindowHelpsAtItsContextAndPassesAFontChangeToItsList) {
@@ -199,6 +237,7 @@ TEST_F(RoomWindows, TheDiagnosticsWindowHelpsAtItsContextAndPassesAFontChangeToI
   QApplication::sendEvent(window, &changed);
   EXPECT_GT(window->List()->RowHeight(), before);
   DrawingGlobals().TableFont = kept;
+  Shot(*window, "res_diagnostics.png");
   window->CloseForm();
 }
 
