@@ -22,7 +22,7 @@
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_boolean.h"
-#include "results/gui/room_result_windows.h"
+#include "results/gui/result_windows.h"
 #include "results/modules/res_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/calc_window.h"
@@ -241,11 +241,16 @@ class TProgramMainWindow final : public TF_Main {
   void FillResultCommands() {
     if (TDM_Res* results = DM_Res()) {
       results->WindowSeams.ActivateByTag = [this](int32_t tag) { return ActivateResultWindow(tag, MdiArea()); };
-      results->WindowSeams.OpenByTag = [this](int32_t tag) { OpenRoomResultWindow(tag, MdiArea()); };
+      results->WindowSeams.OpenByTag = [this](int32_t tag) { OpenResultWindow(tag, MdiArea()); };
     }
     const std::pair<const char*, int32_t> commands[] = {{"act_ResRoomsSet", kTagRoomsSummary},
                                                         {"act_ResRooms", kTagRoomResults},
-                                                        {"act_ResForCo", kTagDataForInstallation}};
+                                                        {"act_ResForCo", kTagDataForInstallation},
+                                                        {"act_ResBCSet", kTagBCSummary},
+                                                        {"act_ResBC", kTagBCDetails},
+                                                        {"act_ResRadiators", kTagRadiators},
+                                                        {"act_ResMatRadTab", kTagRadiatorMaterialsSummary},
+                                                        {"act_ResMatRad", kTagRadiatorMaterials}};
     for (const auto& [name, tag] : commands)
       if (TActionBase* action = Command(QString::fromLatin1(name)))
         action->OnExecute = [tag](TActionBase&) {

@@ -107,7 +107,7 @@
 #include "results/rooms/res_room_module.h"
 #include "results/tables/res_bc_module.h"
 #include "results/tables/res_rad_module.h"
-#include "results/wt_gui/gui/bc_wt_windows.h"
+#include "results/gui/bc_wt_windows.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/bc_tables_places.h"
 #include "rooms/gui/room_tables_places.h"

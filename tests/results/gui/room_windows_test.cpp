@@ -9,17 +9,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
 #include "calculated_sample.h"
+#include "result_window_shots.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/gui/trees/cat_tree_list.h"
 #include "controls/trees/tree_list_node.h"
@@ -30,7 +30,8 @@
 #include "results/buildparts/res_build_part.h"
 #include "results/gui/mdi_container.h"
 #include "results/gui/res_tree_table_window.h"
-#include "results/gui/room_result_windows.h"
+#include "results/gui/res_vsplit_tree_form.h"
+#include "results/gui/result_windows.h"
 #include "results/modules/result_commands.h"
 #include "shell/err_list_data.h"
 #include "shell/gui/diagnostics_window.h"
@@ -39,23 +40,6 @@
 
 namespace hqz::test {
 namespace {
-
-int CountPixels(const QImage& image, bool (*wanted)(QColor)) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) count += wanted(image.pixelColor(x, y)) ? 1 : 0;
-  return count;
-}
-bool Red(QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; }
-// The cells of the table are tinted green.
-bool Tinted(QColor c) { return c.green() > c.red() + 10 && c.green() > c.blue() + 10; }
-
-QImage Shot(QWidget& window, const char* name) {
-  QDir().mkpath(HQZ_SHOT_DIR);
-  QImage image = window.grab().toImage();
-  EXPECT_TRUE(image.save(QString(HQZ_SHOT_DIR) + "/" + name));
-  return image;
-}
 
 class RoomWindows : public TCalculatedSampleTest {
  protected:
@@ -66,7 +50,7 @@ class RoomWindows : public TCalculatedSampleTest {
   }
   template <class W>
   W& Open(int32_t tag) {
-    QWidget* window = OpenRoomResultWindow(tag, area_.get());
+    QWidget* window = OpenResultWindow(tag, area_.get());
     EXPECT_NE(window, nullptr);
     area_->resize(900, 600);
     area_->show();
@@ -179,6 +163,7 @@ TEST(RoomWindowSplitter, AStoredPositionBelowTheDesignedWidthOrBeyondTheWindowIs
 TEST_F(RoomWindows, AnEmbeddedWindowGivesItsTagToTheContainer) {
   auto* container = new TF_MDIContainer;
   auto* inner = new TF_ResTable;
+  inner->SetTabData(&Module().TD_ResSet());
   inner->setWindowTitle(QStringLiteral("Świadectwo"));
   SetWindowTag(*inner, kTagECerTable);
   container->Embed(inner);
@@ -196,6 +181,41 @@ TEST_F(RoomWindows, AnEmbeddedWindowGivesItsTagToTheContainer) {
   EXPECT_TRUE(inner->ContentHidden());
   container->ShowContent();
   EXPECT_FALSE(inner->ContentHidden());
+  container->parentWidget()->resize(500, 320);
+  Shot(*container, "res_mdi_container.png");
+}
+
+TEST_F(RoomWindows, TheSplitTreeBaseLetsItsTreeGoWhileNoResultsExist) {
+  auto* window = new TF_CustomResVSplitCatTreeForm;
+  window->TL_Items()->SetCat(&Module().CatAll());
+  QMdiSubWindow* frame = area_->addSubWindow(window);
+  area_->resize(900, 600);
+  area_->show();
+  frame->resize(700, 450);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(area_.get()));
+  EXPECT_TRUE(window->IsResultWindow());
+  EXPECT_EQ(window->P_Right()->property("HelpContext").toInt(), 50008);
+  // A tree with nodes keeps one focused, the first when none was.
+  window->TL_ItemsChange();
+  EXPECT_EQ(window->TL_Items()->TreeListFocusedAbsoluteIndex(), 0);
+  EXPECT_EQ(CountPixels(Shot(*window, "res_vsplit_tree_loaded.png"), Red), 0);
+
+  DM_Res()->WindowHooks.HideResultContents = [&] { window->HideContent(); };
+  DM_Res()->ClearResults();
+  window->repaint();
+  for (QWidget* part : {static_cast<QWidget*>(window->P_Left()), static_cast<QWidget*>(window->P_Right()),
+                        static_cast<QWidget*>(window->cxS_Left())})
+    EXPECT_FALSE(part->isVisible());
+  EXPECT_EQ(window->TL_Items()->GetCat(), nullptr);
+  EXPECT_GT(CountPixels(Shot(*window, "res_vsplit_tree_cleared.png"), Red), 20);
+
+  // Loaded again, the paint brings the tree back with its catalogue.
+  ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false));
+  window->repaint();
+  EXPECT_TRUE(window->P_Left()->isVisible());
+  EXPECT_EQ(window->TL_Items()->GetCat(), &Module().CatAll());
+  EXPECT_EQ(window->TL_Items()->TreeListFocusedAbsoluteIndex(), 0);
+  DM_Res()->WindowHooks.HideResultContents = nullptr;
 }
 
 TEST_F(RoomWindows, TheDiagnosticsWindowHelpsAtItsContextAndPassesAFontChangeToItsList) {
@@ -217,6 +237,7 @@ TEST_F(RoomWindows, TheDiagnosticsWindowHelpsAtItsContextAndPassesAFontChangeToI
   QApplication::sendEvent(window, &changed);
   EXPECT_GT(window->List()->RowHeight(), before);
   DrawingGlobals().TableFont = kept;
+  Shot(*window, "res_diagnostics.png");
   window->CloseForm();
 }
 

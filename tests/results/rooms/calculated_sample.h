@@ -38,6 +38,7 @@ class TCalculatedSampleTest : public TStartedProgramTest {
   void SetUp() override {
     TStartedProgramTest::SetUp();
     DM_System()->PF_SaveDataBeforeCalc().SetAsBoolean(false);
+    BeforeOpening();
     const std::string file = dir_.File("dom_1.hxd");
     std::filesystem::copy_file(std::string(HQZ_SAMPLES_DIR) + "/dom_1.hxd", file);
     DM_Dat()->OpenFile(file, false);
@@ -49,6 +50,8 @@ class TCalculatedSampleTest : public TStartedProgramTest {
     ASSERT_NE(DM_ResRoom(), nullptr);
   }
   static TDM_ResRoom& Module() { return *DM_ResRoom(); }
+  // Runs on the started program before the sample is opened; nothing here.
+  virtual void BeforeOpening() {}
   // Changes the opened sample before it is calculated; nothing here.
   virtual void PrepareProject() {}
 };

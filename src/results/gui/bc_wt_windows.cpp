@@ -1,4 +1,4 @@
-#include "results/wt_gui/gui/bc_wt_windows.h"
+#include "results/gui/bc_wt_windows.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,10 +1,9 @@
 // The WT2008 windows: the requirement tables on three tabs, the failure
 // window of a component with its rooms, the stored height of its details
 // panel kept within the window, and its button to the requirements.
-#include "results/wt_gui/gui/bc_wt_windows.h"
+#include "results/gui/bc_wt_windows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QSplitter>
 #include <memory>
@@ -30,15 +29,11 @@
 #include "results/tables/res_bc_module.h"
 #include "results/tables/res_bc_wt_errors.h"
 #include "shell/system_module.h"
+#include "result_window_shots.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
-
-bool SaveShot(QWidget& window, const QString& name) {
-  QDir().mkpath(QString(HQZ_SHOT_DIR));
-  return window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/" + name + ".png");
-}
 
 struct TRecordingWindows final : IBCModuleWindows {
   void ShowBCWTRequirements() override { ++Shown; }
@@ -85,7 +80,7 @@ TEST_F(TBCWTWindowsTest, TheRequirementsShowThreeTabsEachWithItsTable) {
   EXPECT_EQ(window.Tabs[1]->TabData(), static_cast<TCustomTabData*>(&DM_CatBC()->TD_WT(1)));
   window.show();
   EXPECT_EQ(window.Notebook->currentIndex(), 0);
-  EXPECT_TRUE(SaveShot(window, "bc_wt_requirements"));
+  Shot(window, "bc_wt_requirements.png");
   window.QKTabSet->SetTabIndex(2);
   EXPECT_EQ(window.Notebook->currentIndex(), 2);
   window.QKTabSet->SetTabIndex(1);
@@ -114,7 +109,7 @@ TEST_F(TBCWTWindowsTest, TheFailureWindowShowsTheComponentItsFailureAndItsRooms)
     // Shown: the first failure is entered and its rooms are listed.
     EXPECT_NE(tables.ChosenError(), nullptr);
     EXPECT_EQ(tables.TD_RoomListItem().GetCount(), 1);
-    EXPECT_TRUE(SaveShot(window, "res_bc_wt_errors"));
+    Shot(window, "res_bc_wt_errors.png");
     window.BT_WT->click();
     EXPECT_EQ(requirements.Shown, 1);
     window.close();
