@@ -49,9 +49,13 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   TF_DatCSystem* CoolingWindow() const { return cooling_; }
   TF_DatHeatGains* HeatGainsWindow() const { return heatGains_; }
 
-  // With cooling the cooling window made once into its page and its tab
-  // shown; without, the tab hidden and the window freed.
+  // With cooling the tab shown and the cooling window made once into its
+  // page when the page is first shown; without, the tab hidden and the
+  // window freed.
   void RefreshCoolingTab();
+  // The windows of pages not yet shown made too (controls looked for by
+  // their field).
+  void EnsureContent();
   // The heat-gains window follows the shown function and its pages.
   void RefreshHeatGainsPages();
   // The clear buttons follow their pictures; the open-designer-data button
@@ -65,7 +69,11 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static bool HasCooling();
   QWidget* MakeGeneralPage();
+  void MakeCoolingWindow();
+  // The window of the page shown, made on its first show.
+  void MakeShownPage();
   QWidget* MakeHeatGainsPage();
   void PickDate(const char* field);
   void PictureAction(const char* field, bool load);

@@ -119,7 +119,8 @@ TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
   connect(CB_BuildingFunction, &QComboBox::activated, this, [this] { ShowBuildingFunctionPage(); });
   resize(792, 603);
   loading_ = false;
-  ShowBuildingFunctionPage();
+  // The controls just made show their fields: no views to refresh yet.
+  ShowFunctionPage(false);
 }
 
 TF_DatGlobalECer::~TF_DatGlobalECer() = default;
@@ -129,7 +130,9 @@ std::string TF_DatGlobalECer::MeteoStationName() const {
   return options ? options->StationName() : std::string();
 }
 
-void TF_DatGlobalECer::ShowBuildingFunctionPage() {
+void TF_DatGlobalECer::ShowBuildingFunctionPage() { ShowFunctionPage(true); }
+
+void TF_DatGlobalECer::ShowFunctionPage(bool refreshViews) {
   if (loading_) return;
   TCustomQKField* function = GlobalECerField("PF_BuildingFunction");
   if (function && !function->IsEmpty()) {
@@ -158,11 +161,16 @@ void TF_DatGlobalECer::ShowBuildingFunctionPage() {
     }
     if (shown) shown->resize(width(), height());
   }
+  if (!refreshViews) return;
   if (const TEnergyRecords* records = EnergyRecords()) records->R_BuildingData().RefreshViews(-1, false);
 }
 
 void TF_DatGlobalECer::RefreshCoolingPage() {
   if (resid_) resid_->RefreshCoolingTab();
+}
+
+void TF_DatGlobalECer::EnsureContent() {
+  if (resid_) resid_->EnsureContent();
 }
 
 void TF_DatGlobalECer::showEvent(QShowEvent* event) {

@@ -102,7 +102,8 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
   EXPECT_EQ(window.NB_HeatGains->currentIndex(), 1);
   ASSERT_NE(window.HeatGainsWindow(), nullptr);
   EXPECT_EQ(window.HeatGainsWindow()->parentWidget(), window.NB_HeatGains->widget(1));
-  EXPECT_NE(window.CoolingWindow(), nullptr);
+  // The cooling window waits for its page.
+  EXPECT_EQ(window.CoolingWindow(), nullptr);
   window.resize(900, 720);
   window.show();
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_general"));
@@ -111,6 +112,8 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_heat_gains"));
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabCooling);
+  ASSERT_NE(window.CoolingWindow(), nullptr);
+  EXPECT_EQ(window.CoolingWindow()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
   EXPECT_TRUE(window.CoolingWindow()->isVisible());
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_cooling"));
 }
@@ -161,21 +164,61 @@ TEST_F(TBuildingResidECerWindow, TheCoolingTabFollowsTheBuildingsCooling) {
 
   global->SetHasCooling(true);
   window.RefreshCoolingTab();
+  EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
+  EXPECT_EQ(window.CoolingWindow(), nullptr);  // until its page is shown
+  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   TF_DatCSystem* made = window.CoolingWindow();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
-  EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
   window.RefreshCoolingTab();
   EXPECT_EQ(window.CoolingWindow(), made);  // made once
 
   // Hiding the tab shown moves the selection on to the next usable tab.
-  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   global->SetHasCooling(false);
   window.RefreshCoolingTab();
   EXPECT_EQ(window.CoolingWindow(), nullptr);
   EXPECT_FALSE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
   EXPECT_EQ(window.TabSetExt->TabIndex(), TF_DatBuildingResidECer::kTabHotWater);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabHotWater);
+}
+
+// The cooling window is made when its page is first shown: on the stored
+// tab, on a chosen tab, or when the pages' controls are looked for; never
+// without cooling.
+TEST_F(TBuildingResidECerWindow, TheCoolingWindowIsMadeWhenItsPageIsFirstNeeded) {
+  struct TCase {
+    bool Cooling;
+    int32_t Stored;
+    bool Ensure;
+    bool MadeAtOnce;
+    bool MadeAfter;
+  };
+  const TCase cases[] = {
+      {true, 0, false, false, false}, {true, 5, false, true, true},   {true, 0, true, false, true},
+      {false, 5, true, false, false}, {false, 0, false, false, false},
+  };
+  for (const TCase& c : cases) {
+    global->SetHasCooling(c.Cooling);
+    StoreTab(c.Stored);
+    TF_DatBuildingResidECer window;
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.MadeAtOnce) << c.Cooling << " " << c.Stored;
+    if (c.Ensure) window.EnsureContent();
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.MadeAfter) << c.Cooling << " " << c.Stored;
+    if (window.CoolingWindow()) {
+      EXPECT_EQ(window.CoolingWindow()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
+    }
+  }
+  // Shown late on a window already on screen, the window shows with its page.
+  global->SetHasCooling(true);
+  StoreTab(0);
+  TF_DatBuildingResidECer window;
+  window.resize(900, 720);
+  window.show();
+  window.Notebook->setCurrentIndex(TF_DatBuildingResidECer::kTabCooling);
+  ASSERT_NE(window.CoolingWindow(), nullptr);
+  EXPECT_TRUE(window.CoolingWindow()->isVisible());
+  EXPECT_EQ(window.TabSetExt->TabIndex(), TF_DatBuildingResidECer::kTabCooling);
+  EXPECT_TRUE(SaveShot(window, "building_resid_ecer_cooling_late"));
 }
 
 TEST_F(TBuildingResidECerWindow, TheCalendarButtonsPickTheDateOfTheirField) {
