@@ -291,16 +291,6 @@ QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
   auto* page = new QWidget(Notebook);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* shading = new QWidget(page);
-  shading->setObjectName("P_Shading");
-  auto* grid = new QGridLayout(shading);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setColumnStretch(1, 1);
-  if (TDM_DatVent* vent = DM_DatVent()) {
-    AddRow(*grid, vent->Field("PF_ZType"));
-    AddRow(*grid, vent->Field("PF_Z"));
-  }
-  layout->addWidget(shading);
   NB_HeatGains = new TQKNotebook(page);
   NB_HeatGains->setObjectName("NB_HeatGains");
   auto* empty = new QWidget(NB_HeatGains);
@@ -329,11 +319,33 @@ void TF_DatBuildingResidECer::MakeCoolingWindow() {
   cooling_->show();
 }
 
+// The shading rows over the heat-gains window.
+void TF_DatBuildingResidECer::MakeShadingRows() {
+  if (shadingMade_) return;
+  shadingMade_ = true;
+  QWidget* page = Notebook->widget(kTabHeatGains);
+  auto* shading = new QWidget(page);
+  shading->setObjectName("P_Shading");
+  auto* grid = new QGridLayout(shading);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setColumnStretch(1, 1);
+  if (TDM_DatVent* vent = DM_DatVent()) {
+    AddRow(*grid, vent->Field("PF_ZType"));
+    AddRow(*grid, vent->Field("PF_Z"));
+  }
+  static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, shading);
+  shading->show();
+}
+
 void TF_DatBuildingResidECer::MakeShownPage() {
+  if (Notebook->currentIndex() == kTabHeatGains) MakeShadingRows();
   if (Notebook->currentIndex() == kTabCooling) MakeCoolingWindow();
 }
 
-void TF_DatBuildingResidECer::EnsureContent() { MakeCoolingWindow(); }
+void TF_DatBuildingResidECer::EnsureContent() {
+  MakeShadingRows();
+  MakeCoolingWindow();
+}
 
 void TF_DatBuildingResidECer::RefreshCoolingTab() {
   if (HasCooling()) {

@@ -4,7 +4,8 @@
 // notebook; the first page holds the building's description, certificate,
 // designer, picture and areas, the others the heat gains and the windows
 // of the certificate's systems. The cooling tab shows only while the
-// building has cooling.
+// building has cooling. The shading rows and the cooling window are made
+// when their page is first shown.
 #include <cstdint>
 
 #include "shell/gui/base_form.h"
@@ -71,6 +72,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
  private:
   static bool HasCooling();
   QWidget* MakeGeneralPage();
+  void MakeShadingRows();
   void MakeCoolingWindow();
   // The window of the page shown, made on its first show.
   void MakeShownPage();
@@ -81,6 +83,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   TF_DatCSystem* cooling_ = nullptr;  // owned by its page
   TF_DatHeatGains* heatGains_ = nullptr;  // owned by its page
   bool shown_ = false;
+  bool shadingMade_ = false;
 };
 
 // The certificate field of the global certificate records by name; null

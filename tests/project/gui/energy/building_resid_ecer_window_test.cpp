@@ -62,7 +62,7 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
     EXPECT_EQ(window.TabSetExt->Tabs().GetHint(tab), std::string(tabs[tab].second)) << tab;
     EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(tab)) << tab;
   }
-  // The bound controls of the first page and of the shading.
+  // The bound controls of the first page.
   for (const char* name : {"ED_BuildingConstrType",
                            "ED_BuildingYearBuild",
                            "CB_BuildingECerPurpose",
@@ -83,10 +83,8 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
                            "ED_FhBC",
                            "ED_AVe",
                            "CB_VeToViType",
-                           "CB_ZType",
                            "CB_BuildingNew",
                            "CB_BuildingExists",
-                           "ED_Z",
                            "GB_Building",
                            "GB_Certificate",
                            "GB_Designer",
@@ -107,8 +105,16 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
   window.resize(900, 720);
   window.show();
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_general"));
+  // The shading rows wait for their page.
+  EXPECT_EQ(window.findChild<QWidget*>("CB_ZType"), nullptr);
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
   EXPECT_TRUE(window.HeatGainsWindow()->isVisible());
+  for (const char* name : {"CB_ZType", "ED_Z"}) {
+    QWidget* control = window.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_TRUE(control->parentWidget()->isVisible()) << name;
+    EXPECT_EQ(control->parentWidget()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabHeatGains));
+  }
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_heat_gains"));
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabCooling);
@@ -182,31 +188,37 @@ TEST_F(TBuildingResidECerWindow, TheCoolingTabFollowsTheBuildingsCooling) {
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabHotWater);
 }
 
-// The cooling window is made when its page is first shown: on the stored
-// tab, on a chosen tab, or when the pages' controls are looked for; never
-// without cooling.
-TEST_F(TBuildingResidECerWindow, TheCoolingWindowIsMadeWhenItsPageIsFirstNeeded) {
+// The shading rows and the cooling window are made when their page is
+// first shown: on the stored tab, on a chosen tab, or when the pages'
+// controls are looked for; the cooling window never without cooling.
+TEST_F(TBuildingResidECerWindow, TheShadingAndCoolingAreMadeWhenTheirPageIsFirstNeeded) {
   struct TCase {
     bool Cooling;
     int32_t Stored;
     bool Ensure;
-    bool MadeAtOnce;
-    bool MadeAfter;
+    bool ShadingAtOnce, CoolingAtOnce;
+    bool ShadingAfter, CoolingAfter;
   };
   const TCase cases[] = {
-      {true, 0, false, false, false}, {true, 5, false, true, true},   {true, 0, true, false, true},
-      {false, 5, true, false, false}, {false, 0, false, false, false},
+      {true, 0, false, false, false, false, false}, {true, 5, false, false, true, false, true},
+      {true, 1, false, true, false, true, false},   {true, 0, true, false, false, true, true},
+      {false, 5, true, false, false, true, false},  {false, 0, false, false, false, false, false},
   };
   for (const TCase& c : cases) {
     global->SetHasCooling(c.Cooling);
     StoreTab(c.Stored);
     TF_DatBuildingResidECer window;
-    EXPECT_EQ(window.CoolingWindow() != nullptr, c.MadeAtOnce) << c.Cooling << " " << c.Stored;
+    const auto shading = [&window] { return window.findChild<QWidget*>("CB_ZType") != nullptr; };
+    EXPECT_EQ(shading(), c.ShadingAtOnce) << c.Cooling << " " << c.Stored;
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.CoolingAtOnce) << c.Cooling << " " << c.Stored;
     if (c.Ensure) window.EnsureContent();
-    EXPECT_EQ(window.CoolingWindow() != nullptr, c.MadeAfter) << c.Cooling << " " << c.Stored;
+    EXPECT_EQ(shading(), c.ShadingAfter) << c.Cooling << " " << c.Stored;
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.CoolingAfter) << c.Cooling << " " << c.Stored;
     if (window.CoolingWindow()) {
       EXPECT_EQ(window.CoolingWindow()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
     }
+    window.EnsureContent();
+    EXPECT_EQ(window.findChildren<QWidget*>("CB_ZType").size(), 1u);  // made once
   }
   // Shown late on a window already on screen, the window shows with its page.
   global->SetHasCooling(true);
