@@ -166,6 +166,7 @@ TF_DatBuildingResidECer::TF_DatBuildingResidECer(QWidget* parent) : TdxBar_Form(
   // the notebook shows the page of the tab the set took.
   TabSetExt->SetTabIndex(std::max(0, ConfigReadInteger(kECerBuildingTabKey, "TabIndex", kStore, kTabGeneral)));
   Notebook->setCurrentIndex(std::max(0, TabSetExt->TabIndex()));
+  MakeShownPage();
   NB_HeatGains->setCurrentIndex(1);
   TabSetExt->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool&) { TabSetExtChange(tab); };
   connect(Notebook, &QStackedWidget::currentChanged, this, [this] { NotebookPageChanged(); });
@@ -290,16 +291,6 @@ QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
   auto* page = new QWidget(Notebook);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* shading = new QWidget(page);
-  shading->setObjectName("P_Shading");
-  auto* grid = new QGridLayout(shading);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setColumnStretch(1, 1);
-  if (TDM_DatVent* vent = DM_DatVent()) {
-    AddRow(*grid, vent->Field("PF_ZType"));
-    AddRow(*grid, vent->Field("PF_Z"));
-  }
-  layout->addWidget(shading);
   NB_HeatGains = new TQKNotebook(page);
   NB_HeatGains->setObjectName("NB_HeatGains");
   auto* empty = new QWidget(NB_HeatGains);
@@ -314,17 +305,52 @@ QWidget* TF_DatBuildingResidECer::MakeHeatGainsPage() {
   return page;
 }
 
-void TF_DatBuildingResidECer::RefreshCoolingTab() {
+bool TF_DatBuildingResidECer::HasCooling() {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  const bool cooling = global && global->GetHasCooling();
+  return global && global->GetHasCooling();
+}
+
+void TF_DatBuildingResidECer::MakeCoolingWindow() {
+  if (cooling_ || !HasCooling() || !DM_DatEcerCSystem()) return;
   QWidget* page = Notebook->widget(kTabCooling);
-  if (cooling) {
-    if (!cooling_ && DM_DatEcerCSystem()) {
-      cooling_ = new TF_DatCSystem(*DM_DatEcerCSystem(), page);
-      cooling_->SetOwnerForm(this);
-      page->layout()->addWidget(cooling_);
-    }
+  cooling_ = new TF_DatCSystem(*DM_DatEcerCSystem(), page);
+  cooling_->SetOwnerForm(this);
+  page->layout()->addWidget(cooling_);
+  cooling_->show();
+}
+
+// The shading rows over the heat-gains window.
+void TF_DatBuildingResidECer::MakeShadingRows() {
+  if (shadingMade_) return;
+  shadingMade_ = true;
+  QWidget* page = Notebook->widget(kTabHeatGains);
+  auto* shading = new QWidget(page);
+  shading->setObjectName("P_Shading");
+  auto* grid = new QGridLayout(shading);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setColumnStretch(1, 1);
+  if (TDM_DatVent* vent = DM_DatVent()) {
+    AddRow(*grid, vent->Field("PF_ZType"));
+    AddRow(*grid, vent->Field("PF_Z"));
+  }
+  static_cast<QVBoxLayout*>(page->layout())->insertWidget(0, shading);
+  shading->show();
+}
+
+void TF_DatBuildingResidECer::MakeShownPage() {
+  if (Notebook->currentIndex() == kTabHeatGains) MakeShadingRows();
+  if (Notebook->currentIndex() == kTabCooling) MakeCoolingWindow();
+}
+
+void TF_DatBuildingResidECer::EnsureContent() {
+  MakeShadingRows();
+  MakeCoolingWindow();
+}
+
+void TF_DatBuildingResidECer::RefreshCoolingTab() {
+  if (HasCooling()) {
     TabSetExt->Tabs().TabObjectAt(kTabCooling).SetVisible(true);
+    MakeShownPage();
     return;
   }
   TabSetExt->Tabs().TabObjectAt(kTabCooling).SetVisible(false);
@@ -358,6 +384,7 @@ void TF_DatBuildingResidECer::TabSetExtChange(int32_t tab) {
 
 void TF_DatBuildingResidECer::NotebookPageChanged() {
   if (Notebook->currentIndex() != TabSetExt->TabIndex()) TabSetExt->SetTabIndex(Notebook->currentIndex());
+  MakeShownPage();
 }
 
 // Before the first paint: the pages cover the form, which then paints nothing itself.

@@ -4,7 +4,8 @@
 // notebook; the first page holds the building's description, certificate,
 // designer, picture and areas, the others the heat gains and the windows
 // of the certificate's systems. The cooling tab shows only while the
-// building has cooling.
+// building has cooling. The shading rows and the cooling window are made
+// when their page is first shown.
 #include <cstdint>
 
 #include "shell/gui/base_form.h"
@@ -49,9 +50,13 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   TF_DatCSystem* CoolingWindow() const { return cooling_; }
   TF_DatHeatGains* HeatGainsWindow() const { return heatGains_; }
 
-  // With cooling the cooling window made once into its page and its tab
-  // shown; without, the tab hidden and the window freed.
+  // With cooling the tab shown and the cooling window made once into its
+  // page when the page is first shown; without, the tab hidden and the
+  // window freed.
   void RefreshCoolingTab();
+  // The windows of pages not yet shown made too (controls looked for by
+  // their field).
+  void EnsureContent();
   // The heat-gains window follows the shown function and its pages.
   void RefreshHeatGainsPages();
   // The clear buttons follow their pictures; the open-designer-data button
@@ -65,7 +70,12 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static bool HasCooling();
   QWidget* MakeGeneralPage();
+  void MakeShadingRows();
+  void MakeCoolingWindow();
+  // The window of the page shown, made on its first show.
+  void MakeShownPage();
   QWidget* MakeHeatGainsPage();
   void PickDate(const char* field);
   void PictureAction(const char* field, bool load);
@@ -73,6 +83,7 @@ class TF_DatBuildingResidECer : public TdxBar_Form {
   TF_DatCSystem* cooling_ = nullptr;  // owned by its page
   TF_DatHeatGains* heatGains_ = nullptr;  // owned by its page
   bool shown_ = false;
+  bool shadingMade_ = false;
 };
 
 // The certificate field of the global certificate records by name; null

@@ -36,9 +36,15 @@ QToolButton* MapButton(QWidget* parent, const char* name, TCpText hint) {
 }
 
 template <class T>
-T* Bound(QWidget* parent, const char* name, TCustomQKField* field) {
+T* Bound(QWidget* parent, const char* name, TCustomQKField* field, bool bold = false) {
   auto* control = new T(parent);
   control->setObjectName(name);
+  // Before the field fills the list: a later font change lays out every item again.
+  if (bold) {
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+  }
   control->SetQKField(field);
   return control;
 }
@@ -79,18 +85,15 @@ TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
   auto* line = new QHBoxLayout(top);
   line->setContentsMargins(4, 4, 4, 2);
 
-  CB_BuildingMakeECer = Bound<TQKDBLookUpComboBox>(top, "CB_BuildingMakeECer", GlobalECerField("PF_BuildingMakeECer"));
+  CB_BuildingMakeECer =
+      Bound<TQKDBLookUpComboBox>(top, "CB_BuildingMakeECer", GlobalECerField("PF_BuildingMakeECer"), true);
   CB_BuildingMakeECer->setToolTip(
       ToQString(std::string("Informacja o wariantach wyznaczania świadectw energetycznych."_cp)));
-  QFont bold = CB_BuildingMakeECer->font();
-  bold.setBold(true);
-  CB_BuildingMakeECer->setFont(bold);
   CB_BuildingMakeECer->setPlaceholderText(ToQString(std::string("Nie wyznaczaj świadectw"_cp)));
   line->addWidget(CB_BuildingMakeECer, 2);
 
   TDM_DatECer* options = DM_DatECer();
-  CB_MeteoStation = Bound<TQKDBEdit>(top, "CB_MeteoStation", options ? options->PF_MeteoStation : nullptr);
-  CB_MeteoStation->setFont(bold);
+  CB_MeteoStation = Bound<TQKDBEdit>(top, "CB_MeteoStation", options ? options->PF_MeteoStation : nullptr, true);
   line->addWidget(CB_MeteoStation, 2);
   SpeedButton1 = MapButton(top, "SpeedButton1", "Pokaż lokalizację na mapie serwisu internetowego"_cp);
   SpeedButton2 = MapButton(top, "SpeedButton2", "Pokaż lokalizację na mapie drugiego serwisu internetowego"_cp);
@@ -119,7 +122,8 @@ TF_DatGlobalECer::TF_DatGlobalECer(QWidget* parent) : TdxBar_Form(parent) {
   connect(CB_BuildingFunction, &QComboBox::activated, this, [this] { ShowBuildingFunctionPage(); });
   resize(792, 603);
   loading_ = false;
-  ShowBuildingFunctionPage();
+  // The controls just made show their fields: no views to refresh yet.
+  ShowFunctionPage(false);
 }
 
 TF_DatGlobalECer::~TF_DatGlobalECer() = default;
@@ -129,7 +133,9 @@ std::string TF_DatGlobalECer::MeteoStationName() const {
   return options ? options->StationName() : std::string();
 }
 
-void TF_DatGlobalECer::ShowBuildingFunctionPage() {
+void TF_DatGlobalECer::ShowBuildingFunctionPage() { ShowFunctionPage(true); }
+
+void TF_DatGlobalECer::ShowFunctionPage(bool refreshViews) {
   if (loading_) return;
   TCustomQKField* function = GlobalECerField("PF_BuildingFunction");
   if (function && !function->IsEmpty()) {
@@ -158,11 +164,16 @@ void TF_DatGlobalECer::ShowBuildingFunctionPage() {
     }
     if (shown) shown->resize(width(), height());
   }
+  if (!refreshViews) return;
   if (const TEnergyRecords* records = EnergyRecords()) records->R_BuildingData().RefreshViews(-1, false);
 }
 
 void TF_DatGlobalECer::RefreshCoolingPage() {
   if (resid_) resid_->RefreshCoolingTab();
+}
+
+void TF_DatGlobalECer::EnsureContent() {
+  if (resid_) resid_->EnsureContent();
 }
 
 void TF_DatGlobalECer::showEvent(QShowEvent* event) {

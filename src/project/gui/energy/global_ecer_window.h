@@ -40,6 +40,8 @@ class TF_DatGlobalECer : public TdxBar_Form {
   // The page window refreshes its cooling tab (tab 5 of the global data
   // window was chosen).
   void RefreshCoolingPage();
+  // The page window makes the windows of its pages not yet shown.
+  void EnsureContent();
   // The station caption the map buttons look for.
   std::string MeteoStationName() const;
 
@@ -51,6 +53,7 @@ class TF_DatGlobalECer : public TdxBar_Form {
 
  private:
   void FormActivate();
+  void ShowFunctionPage(bool refreshViews);
 
   TF_DatBuildingResidECer* resid_ = nullptr;  // owned by page 0
   QWidget* nonResid_ = nullptr;               // owned by page 1

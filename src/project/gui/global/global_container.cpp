@@ -224,6 +224,7 @@ void TF_DatGlobalContainer::ShowCurrentError() {
   // Every page has its controls before one of them is looked for.
   for (int32_t i = 0; i < WindowCount(); ++i)
     if (auto* page = dynamic_cast<TGlobalDataPage*>(WindowAt(i))) page->EnsureContent();
+  if (certificate_) certificate_->EnsureContent();
   const auto id = static_cast<uint32_t>(item.FieldId);
   // A field of the group whose control cannot take the focus itself (the
   // energy page's own controls) is looked for among the pages' controls.

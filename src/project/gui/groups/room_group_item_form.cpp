@@ -210,6 +210,7 @@ TF_DatRoomGroupItem::TF_DatRoomGroupItem(QWidget* parent, TCustomCat* cat, TDM_D
   // A page shown for a control that takes the focus takes its tab along.
   connect(Notebook, &QStackedWidget::currentChanged, this, [this](int page) {
     if (QKTabSet->TabIndex() != page) QKTabSet->SetTabIndex(page);
+    MakeVentilationFields();
     UpdateECerPage();
   });
   QKTabSet->installEventFilter(this);
@@ -261,21 +262,11 @@ void TF_DatRoomGroupItem::BuildBasicPage(QWidget* page) {
 
 void TF_DatRoomGroupItem::BuildVentilationPage(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
-  auto* fields = new QWidget(page);
-  auto* grid = new QGridLayout(fields);
-  grid->setContentsMargins(4, 4, 4, 4);
-  // The system's inputs in two columns of rows.
-  TQKDBRecord& vent = module_.R_DataVent();
-  const int32_t count = vent.GetFieldCount();
-  auto* left = new QWidget(fields);
-  auto* right = new QWidget(fields);
-  QGridLayout* leftGrid = FieldGrid(left);
-  QGridLayout* rightGrid = FieldGrid(right);
-  for (int32_t i = 0; i < count; ++i)
-    if (TCustomQKField* field = vent.GetField(i)) AddFieldRowFor(i < (count + 1) / 2 ? *leftGrid : *rightGrid, field);
-  grid->addWidget(left, 0, 0);
-  grid->addWidget(right, 0, 1);
-  layout->addWidget(fields);
+  ventFields_ = new QWidget(page);
+  ventFields_->setObjectName("P_VentFields");
+  new QGridLayout(ventFields_);
+  ventFields_->layout()->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(ventFields_);
   L_VBalance = new QLabel(ToQString(std::string("Bilans strumieni - obciążenie cieplne"_cp)), page);
   L_VBalance->setObjectName("L_VBalance");
   layout->addWidget(L_VBalance);
@@ -299,6 +290,25 @@ void TF_DatRoomGroupItem::BuildVentilationPage(QWidget* page) {
   layout->addWidget(NotebookV, 1);
 }
 
+// The system's inputs in two columns of rows, made when the page is first shown.
+void TF_DatRoomGroupItem::MakeVentilationFields() {
+  if (ventFieldsMade_ || Notebook->currentIndex() != kTabVentilation) return;
+  ventFieldsMade_ = true;
+  auto* grid = static_cast<QGridLayout*>(ventFields_->layout());
+  TQKDBRecord& vent = module_.R_DataVent();
+  const int32_t count = vent.GetFieldCount();
+  auto* left = new QWidget(ventFields_);
+  auto* right = new QWidget(ventFields_);
+  QGridLayout* leftGrid = FieldGrid(left);
+  QGridLayout* rightGrid = FieldGrid(right);
+  for (int32_t i = 0; i < count; ++i)
+    if (TCustomQKField* field = vent.GetField(i)) AddFieldRowFor(i < (count + 1) / 2 ? *leftGrid : *rightGrid, field);
+  grid->addWidget(left, 0, 0);
+  grid->addWidget(right, 0, 1);
+  left->show();
+  right->show();
+}
+
 void TF_DatRoomGroupItem::ApplyStoredTabs() {
   const bool en12831 = BuildPartIsEN12831(), calcE0 = CalcE0(), certificate = BuildPartMakeECer();
   const std::string name = objectName().toStdString();
@@ -319,6 +329,7 @@ void TF_DatRoomGroupItem::ApplyStoredTabs() {
   Notebook->setCurrentIndex(std::max(0, QKTabSet->TabIndex()));
   QKTabSetV->SetTabIndex(tabV);
   NotebookV->setCurrentIndex(std::max(0, QKTabSetV->TabIndex()));
+  MakeVentilationFields();
 }
 
 bool TF_DatRoomGroupItem::eventFilter(QObject* watched, QEvent* event) {

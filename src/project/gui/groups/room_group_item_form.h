@@ -77,10 +77,14 @@ class TF_DatRoomGroupItem : public TCatItemForm {
   void showEvent(QShowEvent* event) override;
   void BuildBasicPage(QWidget* page);
   void BuildVentilationPage(QWidget* page);
+  void MakeVentilationFields();
   void ApplyStoredTabs();
 
   TDM_DatRoomGroup& module_;
   TF_DatRoomGroupECer* ecer_ = nullptr;
+  // Holds the ventilation page's field rows once the page was shown.
+  QWidget* ventFields_ = nullptr;
+  bool ventFieldsMade_ = false;
   // The certificate's function and making choice change the dock's window.
   std::vector<std::unique_ptr<TFieldWatch>> watches_;
 };

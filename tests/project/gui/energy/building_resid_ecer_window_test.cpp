@@ -62,7 +62,7 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
     EXPECT_EQ(window.TabSetExt->Tabs().GetHint(tab), std::string(tabs[tab].second)) << tab;
     EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(tab)) << tab;
   }
-  // The bound controls of the first page and of the shading.
+  // The bound controls of the first page.
   for (const char* name : {"ED_BuildingConstrType",
                            "ED_BuildingYearBuild",
                            "CB_BuildingECerPurpose",
@@ -83,10 +83,8 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
                            "ED_FhBC",
                            "ED_AVe",
                            "CB_VeToViType",
-                           "CB_ZType",
                            "CB_BuildingNew",
                            "CB_BuildingExists",
-                           "ED_Z",
                            "GB_Building",
                            "GB_Certificate",
                            "GB_Designer",
@@ -102,15 +100,26 @@ TEST_F(TBuildingResidECerWindow, ShowsNineTabsWithTheirHintsOverTheirPages) {
   EXPECT_EQ(window.NB_HeatGains->currentIndex(), 1);
   ASSERT_NE(window.HeatGainsWindow(), nullptr);
   EXPECT_EQ(window.HeatGainsWindow()->parentWidget(), window.NB_HeatGains->widget(1));
-  EXPECT_NE(window.CoolingWindow(), nullptr);
+  // The cooling window waits for its page.
+  EXPECT_EQ(window.CoolingWindow(), nullptr);
   window.resize(900, 720);
   window.show();
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_general"));
+  // The shading rows wait for their page.
+  EXPECT_EQ(window.findChild<QWidget*>("CB_ZType"), nullptr);
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabHeatGains);
   EXPECT_TRUE(window.HeatGainsWindow()->isVisible());
+  for (const char* name : {"CB_ZType", "ED_Z"}) {
+    QWidget* control = window.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_TRUE(control->parentWidget()->isVisible()) << name;
+    EXPECT_EQ(control->parentWidget()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabHeatGains));
+  }
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_heat_gains"));
   window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabCooling);
+  ASSERT_NE(window.CoolingWindow(), nullptr);
+  EXPECT_EQ(window.CoolingWindow()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
   EXPECT_TRUE(window.CoolingWindow()->isVisible());
   EXPECT_TRUE(SaveShot(window, "building_resid_ecer_cooling"));
 }
@@ -161,21 +170,67 @@ TEST_F(TBuildingResidECerWindow, TheCoolingTabFollowsTheBuildingsCooling) {
 
   global->SetHasCooling(true);
   window.RefreshCoolingTab();
+  EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
+  EXPECT_EQ(window.CoolingWindow(), nullptr);  // until its page is shown
+  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   TF_DatCSystem* made = window.CoolingWindow();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
-  EXPECT_TRUE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
   window.RefreshCoolingTab();
   EXPECT_EQ(window.CoolingWindow(), made);  // made once
 
   // Hiding the tab shown moves the selection on to the next usable tab.
-  window.TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
   global->SetHasCooling(false);
   window.RefreshCoolingTab();
   EXPECT_EQ(window.CoolingWindow(), nullptr);
   EXPECT_FALSE(window.TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
   EXPECT_EQ(window.TabSetExt->TabIndex(), TF_DatBuildingResidECer::kTabHotWater);
   EXPECT_EQ(window.Notebook->currentIndex(), TF_DatBuildingResidECer::kTabHotWater);
+}
+
+// The shading rows and the cooling window are made when their page is
+// first shown: on the stored tab, on a chosen tab, or when the pages'
+// controls are looked for; the cooling window never without cooling.
+TEST_F(TBuildingResidECerWindow, TheShadingAndCoolingAreMadeWhenTheirPageIsFirstNeeded) {
+  struct TCase {
+    bool Cooling;
+    int32_t Stored;
+    bool Ensure;
+    bool ShadingAtOnce, CoolingAtOnce;
+    bool ShadingAfter, CoolingAfter;
+  };
+  const TCase cases[] = {
+      {true, 0, false, false, false, false, false}, {true, 5, false, false, true, false, true},
+      {true, 1, false, true, false, true, false},   {true, 0, true, false, false, true, true},
+      {false, 5, true, false, false, true, false},  {false, 0, false, false, false, false, false},
+  };
+  for (const TCase& c : cases) {
+    global->SetHasCooling(c.Cooling);
+    StoreTab(c.Stored);
+    TF_DatBuildingResidECer window;
+    const auto shading = [&window] { return window.findChild<QWidget*>("CB_ZType") != nullptr; };
+    EXPECT_EQ(shading(), c.ShadingAtOnce) << c.Cooling << " " << c.Stored;
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.CoolingAtOnce) << c.Cooling << " " << c.Stored;
+    if (c.Ensure) window.EnsureContent();
+    EXPECT_EQ(shading(), c.ShadingAfter) << c.Cooling << " " << c.Stored;
+    EXPECT_EQ(window.CoolingWindow() != nullptr, c.CoolingAfter) << c.Cooling << " " << c.Stored;
+    if (window.CoolingWindow()) {
+      EXPECT_EQ(window.CoolingWindow()->parentWidget(), window.Notebook->widget(TF_DatBuildingResidECer::kTabCooling));
+    }
+    window.EnsureContent();
+    EXPECT_EQ(window.findChildren<QWidget*>("CB_ZType").size(), 1u);  // made once
+  }
+  // Shown late on a window already on screen, the window shows with its page.
+  global->SetHasCooling(true);
+  StoreTab(0);
+  TF_DatBuildingResidECer window;
+  window.resize(900, 720);
+  window.show();
+  window.Notebook->setCurrentIndex(TF_DatBuildingResidECer::kTabCooling);
+  ASSERT_NE(window.CoolingWindow(), nullptr);
+  EXPECT_TRUE(window.CoolingWindow()->isVisible());
+  EXPECT_EQ(window.TabSetExt->TabIndex(), TF_DatBuildingResidECer::kTabCooling);
+  EXPECT_TRUE(SaveShot(window, "building_resid_ecer_cooling_late"));
 }
 
 TEST_F(TBuildingResidECerWindow, TheCalendarButtonsPickTheDateOfTheirField) {

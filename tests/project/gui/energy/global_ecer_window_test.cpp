@@ -155,8 +155,22 @@ TEST_F(TGlobalECerWindow, TheCoolingRefreshReachesTheResidentialWindow) {
   EXPECT_EQ(window.ResidWindow()->CoolingWindow(), nullptr);
   global->SetHasCooling(true);
   window.RefreshCoolingPage();
-  EXPECT_NE(window.ResidWindow()->CoolingWindow(), nullptr);
   EXPECT_TRUE(window.ResidWindow()->TabSetExt->Tabs().VisibleAt(TF_DatBuildingResidECer::kTabCooling));
+  window.ResidWindow()->TabSetExt->SetTabIndex(TF_DatBuildingResidECer::kTabCooling);
+  EXPECT_NE(window.ResidWindow()->CoolingWindow(), nullptr);
+}
+
+// Looking for the pages' controls makes the cooling window of a page not
+// yet shown.
+TEST_F(TGlobalECerWindow, TheContentOfPagesNotYetShownIsMadeOnRequest) {
+  global->SetHasCooling(true);
+  SetFunction(TF_DatGlobalECer::kFunctionResidential);
+  ConfigWriteInteger(TF_DatBuildingResidECer::kTabGeneral, kECerBuildingTabKey, "TabIndex", 1);
+  TF_DatGlobalECer window;
+  ASSERT_NE(window.ResidWindow(), nullptr);
+  EXPECT_EQ(window.ResidWindow()->CoolingWindow(), nullptr);
+  window.EnsureContent();
+  EXPECT_NE(window.ResidWindow()->CoolingWindow(), nullptr);
 }
 
 // The building's and the rooms' functions list the residential and the

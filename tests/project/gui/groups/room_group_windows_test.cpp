@@ -141,11 +141,20 @@ TEST_F(RoomGroupWindows, TheItemWindowIsTheGroupsFormWithItsTabsAndControls) {
   EXPECT_EQ(form->NotebookV->count(), 2);
   for (const char* name : {"ED_Symbol", "ED_Description", "CB_DefTight", "ED_DefN50", "CB_DefConstrType", "ED_DefCm",
                            "ED_FlatsNo", "ED_Fh_use", "ED_F_use", "Sbtn_ErrList", "SB_Help", "P_Eo", "P_EcerDockPlace",
-                           "Tab_VBalance", "Tab_VBalanceECer", "CB_Vtype"})
+                           "Tab_VBalance", "Tab_VBalanceECer"})
     EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
   Shot(*form, "room_group_item");
+  // The ventilation rows are made when their page is first shown.
+  EXPECT_EQ(form->findChild<QWidget*>("CB_Vtype"), nullptr);
   form->QKTabSet->SetTabIndex(TF_DatRoomGroupItem::kTabVentilation);
+  QWidget* ventilationType = form->findChild<QWidget*>("CB_Vtype");
+  ASSERT_NE(ventilationType, nullptr);
+  // The rows show with their page (each control as its field says).
+  EXPECT_TRUE(ventilationType->parentWidget()->isVisible());
   Shot(*form, "room_group_item_ventilation");
+  form->QKTabSet->SetTabIndex(TF_DatRoomGroupItem::kTabBasic);
+  form->QKTabSet->SetTabIndex(TF_DatRoomGroupItem::kTabVentilation);
+  EXPECT_EQ(form->findChildren<QWidget*>("CB_Vtype").size(), 1u);  // made once
   // A page brought up for a control that takes the focus takes its tab along.
   form->Notebook->setCurrentIndex(TF_DatRoomGroupItem::kTabBasic);
   EXPECT_EQ(form->QKTabSet->TabIndex(), TF_DatRoomGroupItem::kTabBasic);
