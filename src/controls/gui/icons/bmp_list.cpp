@@ -1,6 +1,7 @@
 #include "controls/gui/icons/bmp_list.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -23,6 +24,13 @@
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {
+
+// A row's decoded picture with the image it is painted from, converted once.
+struct TRowPicture {
+  TBitmap Picture;
+  QImage Image;
+};
+
 namespace {
 
 enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
@@ -35,11 +43,9 @@ struct TShownTexts {
   std::map<QString, QStaticText> Texts;
 };
 
-// The file's bytes, one more than the bound at most (a file that grew
-// beyond it reads longer); none when it does not open.
-bool ReadPictureFile(const QByteArray& file, std::string& data) {
-  const int handle = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) return false;
+// A file's bytes, one more than the bound at most (a file that grew beyond
+// it reads longer).
+void ReadPictureFile(int handle, std::string& data) {
   data.resize(kMaxListedPictureBytes + 1);
   size_t done = 0;
   while (done < data.size()) {
@@ -51,18 +57,49 @@ bool ReadPictureFile(const QByteArray& file, std::string& data) {
     // A listed file is a regular one: a short read is its end.
     if (static_cast<size_t>(got) < wanted) break;
   }
-  ::close(handle);
   data.resize(done);
-  return true;
+}
+
+// What tells one version of a file from another: any write changes its
+// change time.
+struct TFileStamp {
+  dev_t Device = 0;
+  ino_t Node = 0;
+  off_t Size = 0;
+  int64_t Modified = 0, Changed = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const struct stat& info) {
+  auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+constexpr size_t kMaxDecodedFiles = 1024;
+
+// The files' pictures as decoded (none for a file that does not decode or
+// passes the bounds), for the application's run: a viewer opened again on a
+// folder decodes only the files that changed.
+struct TDecodedFiles {
+  struct TDecoded {
+    TFileStamp Stamp;
+    std::shared_ptr<const TRowPicture> Shown;
+  };
+  std::map<QByteArray, TDecoded> Files;
+};
+
+std::shared_ptr<const TRowPicture> DecodeRowPicture(const std::string& data, TPictureKind kind) {
+  if (data.size() > kMaxListedPictureBytes) return nullptr;
+  auto shown = std::make_shared<TRowPicture>();
+  if (!DecodePicture(data, kind, shown->Picture)) return nullptr;
+  // A bitmap's bottom-left colour is transparent.
+  const TBitmap& picture = shown->Picture;
+  shown->Image = kind == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
+                                              : ToQImage(picture, clNone);
+  return shown;
 }
 
 }  // namespace
-
-// A row's decoded picture with the image it is painted from, converted once.
-struct TRowPicture {
-  TBitmap Picture;
-  QImage Image;
-};
 
 // A row whose file is read when its picture is first needed (painted or
 // asked for), then kept: opening a folder reads no picture it does not show.
@@ -85,25 +122,32 @@ class TBmpRow : public QListWidgetItem {
   }
 
  private:
-  // One read past the bound tells a file that grew beyond it.
   bool Read() const {
-    std::string data;
-    if (!ReadPictureFile(file_, data)) return false;
-    if (data.size() > kMaxListedPictureBytes) return true;
-    auto shown = std::make_unique<TRowPicture>();
-    if (!DecodePicture(data, kind_, shown->Picture)) return true;
-    // A bitmap's bottom-left colour is transparent.
-    const TBitmap& picture = shown->Picture;
-    shown->Image = kind_ == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
-                                                 : ToQImage(picture, clNone);
-    shown_ = std::move(shown);
+    const int handle = ::open(file_.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat info {};
+    const bool stamped = ::fstat(handle, &info) == 0;
+    auto& files = ApplicationCache<TDecodedFiles>().Files;
+    const auto known = stamped ? files.find(file_) : files.end();
+    if (known != files.end() && known->second.Stamp == StampOf(info)) {
+      shown_ = known->second.Shown;
+    } else {
+      std::string data;
+      ReadPictureFile(handle, data);
+      shown_ = DecodeRowPicture(data, kind_);
+      if (stamped) {
+        if (files.size() >= kMaxDecodedFiles) files.clear();
+        files[file_] = {StampOf(info), shown_};
+      }
+    }
+    ::close(handle);
     return true;
   }
 
   TPictureKind kind_;
   QByteArray file_;
   mutable bool read_ = false;
-  mutable std::unique_ptr<TRowPicture> shown_;
+  mutable std::shared_ptr<const TRowPicture> shown_;
 };
 
 QString BmpListRowText(const QString& name, bool showExt, bool lowerCase) {
@@ -208,7 +252,8 @@ void TBmpList::SetLayout(int columns, int rowHeight) {
 
 void TBmpList::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
-  setGridSize(QSize(std::max(1, viewport()->width() / columns_), rowHeight_));
+  const QSize grid(std::max(1, viewport()->width() / columns_), rowHeight_);
+  if (grid != gridSize()) setGridSize(grid);
 }
 
 void TBmpList::AddFile(const QString& folder, const QString& name) {
