@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -341,6 +342,46 @@ TEST_F(BmpViewWindowTest, AViewerOpenedAgainShowsEachFileAsItIsNow) {
       std::filesystem::last_write_time(file, start + std::chrono::seconds(++second));
     }
     EXPECT_EQ(picture(), v.Shown) << v.Colour << " " << v.Bytes;
+  }
+}
+
+TEST_F(BmpViewWindowTest, RowNamesAreDrawnInTheListsFontOnTheirRowColour) {
+  Bitmap("nazwa.bmp");
+  TF_BMPViewAppl window;
+  Open(window);
+  TBmpList& list = *window.BmpList();
+  ASSERT_EQ(list.count(), 1);
+  struct TCase {
+    const char* Name;
+    bool Selected;
+    int PointSize;  // 0: the window's font
+  };
+  const TCase cases[] = {{"as listed", false, 0}, {"selected", true, 0}, {"in a larger font", false, 15},
+                         {"selected in it", true, 15}, {"back in the window's font", false, 0}};
+  const QFont own = list.font();
+  for (const TCase& c : cases) {
+    QFont font = own;
+    if (c.PointSize > 0) font.setPointSize(c.PointSize);
+    list.setFont(font);
+    list.clearSelection();
+    list.setCurrentRow(c.Selected ? 0 : -1);
+    QApplication::processEvents();
+    const QImage shot = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect row = list.visualItemRect(list.item(0));
+    const QPalette::ColorGroup group = list.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    expected.fill(list.palette().color(group, QPalette::Base));
+    {
+      QPainter painter(&expected);
+      painter.fillRect(row, list.palette().brush(group, c.Selected ? QPalette::Highlight : QPalette::Base));
+      painter.setFont(list.font());
+      painter.setPen(list.palette().color(group, c.Selected ? QPalette::HighlightedText : QPalette::Text));
+      const int top = row.top() + std::max(0, (20 - list.TextHeight) / 2);
+      painter.drawText(QPointF(row.left() + 23, top + QFontMetrics(list.font()).ascent()), "nazwa.bmp");
+    }
+    // Right of the picture, the whole row.
+    const QRect names(row.left() + 20, row.top(), row.width() - 20, row.height());
+    EXPECT_EQ(shot.copy(names), expected.copy(names)) << c.Name;
   }
 }
 

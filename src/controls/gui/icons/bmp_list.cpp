@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/gui/base/application_cache.h"
@@ -37,10 +37,15 @@ enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
 
 constexpr size_t kMaxShownTexts = 1024;
 
-// The row names laid out in one font.
+// Room beside a drawn name for glyphs that reach past its advance.
+constexpr int kTextMargin = 2;
+
+// The row names in one font, each drawn once on its row colour with its pen
+// and pixel ratio: painted again, a name is a copy of its picture.
 struct TShownTexts {
+  using TKey = std::tuple<QString, QRgb, QRgb, qreal, int>;
   std::optional<QFont> Font;
-  std::map<QString, QStaticText> Texts;
+  std::map<TKey, QImage> Texts;
 };
 
 // A file's bytes, one more than the bound at most (a file that grew beyond
@@ -185,14 +190,18 @@ class TBmpListDelegate : public QStyledItemDelegate {
     const QPalette& palette = option.palette;
     painter->save();
     painter->setClipRect(row);
-    painter->fillRect(row, selected ? palette.highlight() : palette.base());
+    const QBrush& background = selected ? palette.highlight() : palette.base();
+    painter->fillRect(row, background);
     const TBmpViewOptions& options = list_.options_;
     if (options.ShowFileName()) {
       const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
-      painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+      const QColor pen = selected ? palette.highlightedText().color() : palette.text().color();
+      // A name on a plain colour is drawn on it; on any other background it is laid over it.
+      const bool plain = background.style() == Qt::SolidPattern && background.isOpaque();
       const int y = row.top() + std::max(0, (height - list_.TextHeight) / 2);
-      // One line from its top; each text is laid out once.
-      painter->drawStaticText(QPointF(row.left() + height + 3, y), ShownText(painter->font(), text));
+      // One line from its top.
+      painter->drawImage(QPoint(row.left() + height + 3 - kTextMargin, y),
+                         ShownText(*painter, text, pen, plain ? background.color() : QColor(Qt::transparent)));
     }
     if (picture) {
       const QPoint origin(row.left() + at.X, row.top() + at.Y);
@@ -210,19 +219,34 @@ class TBmpListDelegate : public QStyledItemDelegate {
   }
 
  private:
-  // Each text is laid out once for all lists: a viewer opened again on a
-  // folder finds its names laid out.
-  static const QStaticText& ShownText(const QFont& font, const QString& text) {
+  // Each text is drawn once for all lists: a viewer opened again on a
+  // folder finds its names drawn.
+  static const QImage& ShownText(const QPainter& on, const QString& text, const QColor& pen, const QColor& background) {
+    const QFont& font = on.font();
+    const QPaintDevice& device = *on.device();
     TShownTexts& shown = ApplicationCache<TShownTexts>();
     if (shown.Font != font || shown.Texts.size() >= kMaxShownTexts) {
       shown.Font = font;
       shown.Texts.clear();
     }
-    auto known = shown.Texts.find(text);
+    const qreal ratio = device.devicePixelRatio();
+    const TShownTexts::TKey key{text, pen.rgba(), background.rgba(), ratio, device.logicalDpiY()};
+    auto known = shown.Texts.find(key);
     if (known == shown.Texts.end()) {
-      known = shown.Texts.emplace(text, QStaticText(text)).first;
-      known->second.setTextFormat(Qt::PlainText);
-      known->second.prepare(QTransform(), font);
+      const QFontMetrics metrics(font, &device);
+      QImage image(QSize(metrics.horizontalAdvance(text) + 2 * kTextMargin, metrics.height()) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+      // Drawn in the font's size on the list.
+      image.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+      image.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+      image.setDevicePixelRatio(ratio);
+      image.fill(background);
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(pen);
+      painter.drawText(QPointF(kTextMargin, metrics.ascent()), text);
+      painter.end();
+      known = shown.Texts.emplace(key, std::move(image)).first;
     }
     return known->second;
   }
