@@ -33,8 +33,6 @@ struct TRowPicture {
 
 namespace {
 
-enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
-
 constexpr size_t kMaxShownTexts = 1024;
 
 // Room beside a drawn name for glyphs that reach past its advance.
@@ -112,8 +110,17 @@ class TBmpRow : public QListWidgetItem {
  public:
   static constexpr int kType = QListWidgetItem::UserType + 1;
 
-  TBmpRow(const QString& name, TPictureKind kind, QByteArray file)
-      : QListWidgetItem(name, nullptr, kType), kind_(kind), file_(std::move(file)) {}
+  TBmpRow(const QString& name, QString fullName, TPictureKind kind)
+      : QListWidgetItem(name, nullptr, kType),
+        name_(name),
+        fullName_(std::move(fullName)),
+        file_(QFile::encodeName(fullName_)),
+        kind_(kind) {}
+
+  const QString& Name() const { return name_; }
+  const QString& FullName() const { return fullName_; }
+  const QByteArray& File() const { return file_; }
+  TPictureKind Kind() const { return kind_; }
 
   const TRowPicture* Shown() const {
     ReadOnce();
@@ -149,8 +156,9 @@ class TBmpRow : public QListWidgetItem {
     return true;
   }
 
-  TPictureKind kind_;
+  QString name_, fullName_;
   QByteArray file_;
+  TPictureKind kind_;
   mutable bool read_ = false;
   mutable std::shared_ptr<const TRowPicture> shown_;
 };
@@ -178,11 +186,12 @@ class TBmpListDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     // A file read for this paint is there; any other is looked for.
     const TBmpRow* rowItem = list_.Row(index.row());
-    const bool readNow = rowItem && rowItem->ReadOnce();
-    if (!readNow && ::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
+    if (!rowItem) return;
+    const bool readNow = rowItem->ReadOnce();
+    if (!readNow && ::access(rowItem->File().constData(), F_OK) != 0) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
-    const TRowPicture* shown = rowItem ? rowItem->Shown() : nullptr;
+    const TRowPicture* shown = rowItem->Shown();
     const TBitmap* picture = shown ? &shown->Picture : nullptr;
     int side = 0;
     const TPoint at = BmpListPictureOffset(picture ? picture->Height() : 0, height, side);
@@ -194,7 +203,7 @@ class TBmpListDelegate : public QStyledItemDelegate {
     painter->fillRect(row, background);
     const TBmpViewOptions& options = list_.options_;
     if (options.ShowFileName()) {
-      const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
+      const QString text = BmpListRowText(rowItem->Name(), options.ShowFileExt(), options.LowerCase());
       const QColor pen = selected ? palette.highlightedText().color() : palette.text().color();
       // A name on a plain colour is drawn on it; on any other background it is laid over it.
       const bool plain = background.style() == Qt::SolidPattern && background.isOpaque();
@@ -206,7 +215,7 @@ class TBmpListDelegate : public QStyledItemDelegate {
     if (picture) {
       const QPoint origin(row.left() + at.X, row.top() + at.Y);
       const QImage& image = shown->Image;
-      if (static_cast<TPictureKind>(index.data(kKindRole).toInt()) == TPictureKind::Bitmap)
+      if (rowItem->Kind() == TPictureKind::Bitmap)
         painter->drawImage(origin, image, QRect(0, 0, side, side));
       else
         painter->drawImage(origin, image);
@@ -280,16 +289,8 @@ void TBmpList::resizeEvent(QResizeEvent* event) {
   if (grid != gridSize()) setGridSize(grid);
 }
 
-void TBmpList::AddFile(const QString& folder, const QString& name) {
-  const QString fullName = QDir(folder).filePath(name);
-  const TPictureKind kind = PictureKindOfName(QFile::encodeName(name).toStdString());
-  const QByteArray file = QFile::encodeName(fullName);
-  auto* item = new TBmpRow(name, kind, file);
-  item->setData(kFullNameRole, fullName);
-  item->setData(kFileRole, file);
-  item->setData(kNameRole, name);
-  item->setData(kKindRole, static_cast<int>(kind));
-  addItem(item);
+void TBmpList::AddFile(const QDir& folder, const QString& name) {
+  addItem(new TBmpRow(name, folder.filePath(name), PictureKindOfName(QFile::encodeName(name).toStdString())));
 }
 
 const TBmpRow* TBmpList::Row(int row) const {
@@ -298,18 +299,18 @@ const TBmpRow* TBmpList::Row(int row) const {
 }
 
 QString TBmpList::FileName(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? it->data(kNameRole).toString() : QString();
+  const TBmpRow* it = Row(row);
+  return it ? it->Name() : QString();
 }
 
 QString TBmpList::FullName(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? it->data(kFullNameRole).toString() : QString();
+  const TBmpRow* it = Row(row);
+  return it ? it->FullName() : QString();
 }
 
 TPictureKind TBmpList::Kind(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? static_cast<TPictureKind>(it->data(kKindRole).toInt()) : TPictureKind::Icon;
+  const TBmpRow* it = Row(row);
+  return it ? it->Kind() : TPictureKind::Icon;
 }
 
 const TBitmap* TBmpList::Picture(int row) const {

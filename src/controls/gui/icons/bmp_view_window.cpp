@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <cmath>
@@ -254,15 +255,18 @@ void TF_BMPViewAppl::ReadList() {
     SelectionChanged();
     return;
   }
+  const QDir dir(folder);
   for (const TPictureFileEntry& entry :
        ListPictureFiles(FsPath(folder), options_->ShowBitMaps(), options_->ShowIcons())) {
-    bmpList_->AddFile(folder, QString::fromStdString(entry.Name));
+    bmpList_->AddFile(dir, QString::fromStdString(entry.Name));
     remembered_.insert(entry.Remembered());
   }
   timer_->Start(kWatchMs, [this] { WatchFolder(); });
   // Laid out now rather than by the list's own timer, which would paint it again.
   bmpList_->doItemsLayout();
   if (bmpList_->count() > 0) {
+    // The previews follow once, below.
+    const QSignalBlocker quiet(bmpList_);
     bmpList_->setCurrentRow(0);
   }
   SelectionChanged();
