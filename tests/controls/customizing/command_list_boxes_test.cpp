@@ -85,16 +85,21 @@ void DoubleClick(QWidget* widget, QPoint at) {
   QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
+// The list of rows 18 high over the closable program bar and the main menu, shown.
+void ShowBars(TCheckListBox& list, TBarManager& manager) {
+  list.SetRowHeight(18);
+  list.resize(200, 100);
+  list.AddBar(manager.Bar(0));
+  list.AddBar(manager.Bar(1));
+  list.show();
+  QApplication::processEvents();
+}
+
 TEST_F(CommandListBoxesTest, TheCheckListTogglesBarsAndBeepsForOneThatMayNotClose) {
   TCheckListBox list;
   int beeps = 0;
   list.Beep = [&] { ++beeps; };
-  list.SetRowHeight(18);
-  list.resize(200, 100);
-  list.AddBar(manager_.Bar(0));  // closable
-  list.AddBar(manager_.Bar(1));  // the main menu
-  list.show();
-  QApplication::processEvents();
+  ShowBars(list, manager_);
   TBar& program = manager_.Bar(0);
   const int y = list.visualItemRect(list.item(0)).center().y();
   struct TCase {
@@ -152,12 +157,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 
 TEST_F(CommandListBoxesTest, TheCheckBoxesOfTheBarRowsAreTheStylesForEachStateAndStyle) {
   TCheckListBox list;
-  list.SetRowHeight(18);
-  list.resize(200, 100);
-  list.AddBar(manager_.Bar(0));  // closable
-  list.AddBar(manager_.Bar(1));  // the main menu
-  list.show();
-  QApplication::processEvents();
+  ShowBars(list, manager_);
   const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
   ASSERT_NE(windows, nullptr);
   const QColor base = list.palette().color(QPalette::Base);
