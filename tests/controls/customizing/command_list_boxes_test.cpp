@@ -5,6 +5,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <QTest>
 
 #include "core/gui/qt_canvas.h"
@@ -78,16 +85,21 @@ void DoubleClick(QWidget* widget, QPoint at) {
   QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
+// The list of rows 18 high over the closable program bar and the main menu, shown.
+void ShowBars(TCheckListBox& list, TBarManager& manager) {
+  list.SetRowHeight(18);
+  list.resize(200, 100);
+  list.AddBar(manager.Bar(0));
+  list.AddBar(manager.Bar(1));
+  list.show();
+  QApplication::processEvents();
+}
+
 TEST_F(CommandListBoxesTest, TheCheckListTogglesBarsAndBeepsForOneThatMayNotClose) {
   TCheckListBox list;
   int beeps = 0;
   list.Beep = [&] { ++beeps; };
-  list.SetRowHeight(18);
-  list.resize(200, 100);
-  list.AddBar(manager_.Bar(0));  // closable
-  list.AddBar(manager_.Bar(1));  // the main menu
-  list.show();
-  QApplication::processEvents();
+  ShowBars(list, manager_);
   TBar& program = manager_.Bar(0);
   const int y = list.visualItemRect(list.item(0)).center().y();
   struct TCase {
@@ -118,6 +130,64 @@ TEST_F(CommandListBoxesTest, TheCheckListTogglesBarsAndBeepsForOneThatMayNotClos
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {9, menuY});
   EXPECT_TRUE(manager_.Bar(1).Visible);
   EXPECT_EQ(beeps, 1);
+}
+
+// The check box of a bar row as the list's style draws it on the row's background.
+QImage StyleCheckBox(const QWidget& list, int side, QStyle::State state, const QColor& background) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(background);
+  QPainter painter(&image);
+  QStyleOptionButton box;
+  box.rect = QRect(0, 0, side, side);
+  box.state = state;
+  list.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, &list);
+  return image;
+}
+
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue())});
+    }
+  return largest;
+}
+
+TEST_F(CommandListBoxesTest, TheCheckBoxesOfTheBarRowsAreTheStylesForEachStateAndStyle) {
+  TCheckListBox list;
+  ShowBars(list, manager_);
+  const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  ASSERT_NE(windows, nullptr);
+  const QColor base = list.palette().color(QPalette::Base);
+  struct TCase {
+    const char* Name;
+    int Row;
+    bool Visible;
+    QStyle::State State;
+    QStyle* Style;
+  };
+  const TCase cases[] = {
+      {"a closable bar shown", 0, true, QStyle::State_On | QStyle::State_Enabled, nullptr},
+      {"a closable bar hidden", 0, false, QStyle::State_Off | QStyle::State_Enabled, nullptr},
+      {"a bar that may not close", 1, true, QStyle::State_On, nullptr},
+      {"shown, in another style", 0, true, QStyle::State_On | QStyle::State_Enabled, windows.get()},
+      {"hidden, in another style", 0, false, QStyle::State_Off | QStyle::State_Enabled, windows.get()},
+      {"back in the first style", 0, true, QStyle::State_On | QStyle::State_Enabled, nullptr}};
+  QStyle* const own = list.style();
+  for (const TCase& c : cases) {
+    list.setStyle(c.Style ? c.Style : own);
+    list.setCurrentRow(-1);
+    list.BarAt(c.Row)->Visible = c.Visible;
+    const QRect row = list.visualItemRect(list.item(c.Row));
+    const QImage shot = list.viewport()->grab().toImage().copy(row.left() + 1, row.top() + 1, 16, 16);
+    const QImage expected = StyleCheckBox(list, 16, c.State, base);
+    EXPECT_LE(LargestDifference(shot, expected), 1) << c.Name;
+  }
+  EXPECT_GT(LargestDifference(StyleCheckBox(list, 16, QStyle::State_On | QStyle::State_Enabled, base),
+                              StyleCheckBox(list, 16, QStyle::State_Off | QStyle::State_Enabled, base)),
+            1);
 }
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include "controls/gui/icons/bmp_view_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "controls/gui/edits/qk_edit.h"
 #include "controls/gui/fields/db_checks.h"
@@ -266,6 +270,119 @@ TEST_F(BmpViewWindowTest, TheFolderTreeDropsDownUnderTheBoxAndItsFolderIsRead) {
   QApplication::processEvents();
   EXPECT_EQ(window.Options().Folder(), ToCp1250(pictures.Path()));
   EXPECT_EQ(Rows(window), QStringList{"a.bmp"});
+}
+
+// Counts the paints of a widget.
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST_F(BmpViewWindowTest, AFolderOfManyRowsIsLaidOutInColumnsAndPaintedOnceOnOpening) {
+  for (int i = 0; i < 40; ++i) Bitmap("ikona" + std::to_string(100 + i) + ".bmp");
+  TF_BMPViewAppl window;
+  TPaintCounter counter;
+  window.BmpList()->viewport()->installEventFilter(&counter);
+  Open(window);
+  QApplication::processEvents();
+  EXPECT_EQ(counter.Paints, 1);
+  TBmpList& list = *window.BmpList();
+  ASSERT_EQ(list.count(), 40);
+  // Two columns of the viewport's width; the rows run down the first column
+  // and go on at the top of the next.
+  const int column = list.viewport()->width() / 2;
+  const int rowsPerColumn = list.viewport()->height() / 20;
+  ASSERT_GT(rowsPerColumn, 0);
+  ASSERT_LT(rowsPerColumn, 40);
+  const QRect first = list.visualItemRect(list.item(0));
+  const QRect next = list.visualItemRect(list.item(rowsPerColumn));
+  EXPECT_EQ(first, QRect(0, 0, column, 20));
+  EXPECT_EQ(list.visualItemRect(list.item(rowsPerColumn - 1)).top(), (rowsPerColumn - 1) * 20);
+  EXPECT_EQ(next.topLeft(), QPoint(column, 0));
+  EXPECT_EQ(next.width(), column);
+}
+
+TEST_F(BmpViewWindowTest, AViewerOpenedAgainShowsEachFileAsItIsNow) {
+  const std::string file = pictures.File("zmienna.bmp");
+  auto picture = [&]() -> std::optional<TColor> {
+    TF_BMPViewAppl window;
+    Open(window);
+    QApplication::processEvents();
+    const TBitmap* shown = window.BmpList()->count() == 1 ? window.BmpList()->Picture(0) : nullptr;
+    if (!shown) return std::nullopt;
+    return shown->Pixel(5, 5);
+  };
+  auto write = [&](TColor colour, size_t bytes) {
+    std::string data = Bmp24(16, 16, [colour](int, int) { return colour; });
+    data.append(bytes - data.size(), '\0');
+    WriteFileBytes(file, data);
+  };
+  // The same name and mostly the same size, each version a second after the
+  // one before; the last grows beyond the bound. Unchanged, the file is shown
+  // as before.
+  struct TVersion {
+    TColor Colour;
+    size_t Bytes;
+    bool Rewritten;
+    std::optional<TColor> Shown;
+  };
+  const TVersion versions[] = {{clBlue, 3000, true, clBlue},   {clBlue, 3000, false, clBlue},
+                               {clRed, 3000, true, clRed},     {clGreen, 3000, true, clGreen},
+                               {clRed, 4000, true, clRed},     {clRed, 4001, true, std::nullopt},
+                               {clRed, 4001, false, std::nullopt}};
+  const auto start = std::filesystem::file_time_type::clock::now();
+  int second = 0;
+  for (const TVersion& v : versions) {
+    if (v.Rewritten) {
+      write(v.Colour, v.Bytes);
+      std::filesystem::last_write_time(file, start + std::chrono::seconds(++second));
+    }
+    EXPECT_EQ(picture(), v.Shown) << v.Colour << " " << v.Bytes;
+  }
+}
+
+TEST_F(BmpViewWindowTest, RowNamesAreDrawnInTheListsFontOnTheirRowColour) {
+  Bitmap("nazwa.bmp");
+  TF_BMPViewAppl window;
+  Open(window);
+  TBmpList& list = *window.BmpList();
+  ASSERT_EQ(list.count(), 1);
+  struct TCase {
+    const char* Name;
+    bool Selected;
+    int PointSize;  // 0: the window's font
+  };
+  const TCase cases[] = {{"as listed", false, 0}, {"selected", true, 0}, {"in a larger font", false, 15},
+                         {"selected in it", true, 15}, {"back in the window's font", false, 0}};
+  const QFont own = list.font();
+  for (const TCase& c : cases) {
+    QFont font = own;
+    if (c.PointSize > 0) font.setPointSize(c.PointSize);
+    list.setFont(font);
+    list.clearSelection();
+    list.setCurrentRow(c.Selected ? 0 : -1);
+    QApplication::processEvents();
+    const QImage shot = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect row = list.visualItemRect(list.item(0));
+    const QPalette::ColorGroup group = list.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    expected.fill(list.palette().color(group, QPalette::Base));
+    {
+      QPainter painter(&expected);
+      painter.fillRect(row, list.palette().brush(group, c.Selected ? QPalette::Highlight : QPalette::Base));
+      painter.setFont(list.font());
+      painter.setPen(list.palette().color(group, c.Selected ? QPalette::HighlightedText : QPalette::Text));
+      const int top = row.top() + std::max(0, (20 - list.TextHeight) / 2);
+      painter.drawText(QPointF(row.left() + 23, top + QFontMetrics(list.font()).ascent()), "nazwa.bmp");
+    }
+    // Right of the picture, the whole row.
+    const QRect names(row.left() + 20, row.top(), row.width() - 20, row.height());
+    EXPECT_EQ(shot.copy(names), expected.copy(names)) << c.Name;
+  }
 }
 
 TEST_F(BmpViewWindowTest, ClosingStoresTheOptions) {

@@ -10,9 +10,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <map>
+#include <tuple>
 
 #include "controls/bars/bar_model.h"
 #include "controls/bars/shortcut_word.h"
+#include "controls/gui/base/application_cache.h"
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {
@@ -56,6 +59,32 @@ class TCommandRowDelegate : public QStyledItemDelegate {
   TCommandsListBox0& list_;
 };
 
+// The check boxes of the bar rows, each drawn once for the application's
+// run by the style, its palette, side, state and pixel ratio.
+struct TCheckMarks {
+  using TKey = std::tuple<const QStyle*, qint64, int, int, qreal>;
+  std::map<TKey, QPixmap> Marks;
+};
+
+const QPixmap& CheckMark(const QWidget& list, const QStyleOptionButton& box, qreal ratio) {
+  const QStyle* style = list.style();
+  const int side = box.rect.width();
+  auto& marks = ApplicationCache<TCheckMarks>().Marks;
+  const TCheckMarks::TKey key{style, box.palette.cacheKey(), side, static_cast<int>(box.state), ratio};
+  auto known = marks.find(key);
+  if (known == marks.end()) {
+    QPixmap mark(QSize(side, side) * ratio);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    QStyleOptionButton at = box;
+    at.rect = QRect(0, 0, side, side);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &at, &painter, &list);
+    known = marks.emplace(key, mark).first;
+  }
+  return known->second;
+}
+
 class TCheckRowDelegate : public QStyledItemDelegate {
  public:
   explicit TCheckRowDelegate(TCheckListBox& list) : QStyledItemDelegate(&list), list_(list) {}
@@ -71,7 +100,7 @@ class TCheckRowDelegate : public QStyledItemDelegate {
     box.rect = QRect(r.left() + 1, r.top() + (r.height() - (h - 2)) / 2, h - 2, h - 2);
     box.state = (bar->Visible ? QStyle::State_On : QStyle::State_Off) |
                 (bar->CanClose() ? QStyle::State_Enabled : QStyle::State_None);
-    list_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, &list_);
+    painter->drawPixmap(box.rect.topLeft(), CheckMark(list_, box, painter->device()->devicePixelRatio()));
     painter->setPen(list_.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(r.adjusted(h + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       index.data().toString());

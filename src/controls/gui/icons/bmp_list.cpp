@@ -1,13 +1,13 @@
 #include "controls/gui/icons/bmp_list.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/gui/base/application_cache.h"
@@ -23,23 +24,31 @@
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {
-namespace {
 
-enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kFileRole };
+// A row's decoded picture with the image it is painted from, converted once.
+struct TRowPicture {
+  TBitmap Picture;
+  QImage Image;
+};
+
+namespace {
 
 constexpr size_t kMaxShownTexts = 1024;
 
-// The row names laid out in one font.
+// Room beside a drawn name for glyphs that reach past its advance.
+constexpr int kTextMargin = 2;
+
+// The row names in one font, each drawn once on its row colour with its pen
+// and pixel ratio: painted again, a name is a copy of its picture.
 struct TShownTexts {
+  using TKey = std::tuple<QString, QRgb, QRgb, qreal, int>;
   std::optional<QFont> Font;
-  std::map<QString, QStaticText> Texts;
+  std::map<TKey, QImage> Texts;
 };
 
-// The file's bytes, one more than the bound at most (a file that grew
-// beyond it reads longer); none when it does not open.
-bool ReadPictureFile(const QByteArray& file, std::string& data) {
-  const int handle = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) return false;
+// A file's bytes, one more than the bound at most (a file that grew beyond
+// it reads longer).
+void ReadPictureFile(int handle, std::string& data) {
   data.resize(kMaxListedPictureBytes + 1);
   size_t done = 0;
   while (done < data.size()) {
@@ -51,18 +60,49 @@ bool ReadPictureFile(const QByteArray& file, std::string& data) {
     // A listed file is a regular one: a short read is its end.
     if (static_cast<size_t>(got) < wanted) break;
   }
-  ::close(handle);
   data.resize(done);
-  return true;
+}
+
+// What tells one version of a file from another: any write changes its
+// change time.
+struct TFileStamp {
+  dev_t Device = 0;
+  ino_t Node = 0;
+  off_t Size = 0;
+  int64_t Modified = 0, Changed = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const struct stat& info) {
+  auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+constexpr size_t kMaxDecodedFiles = 1024;
+
+// The files' pictures as decoded (none for a file that does not decode or
+// passes the bounds), for the application's run: a viewer opened again on a
+// folder decodes only the files that changed.
+struct TDecodedFiles {
+  struct TDecoded {
+    TFileStamp Stamp;
+    std::shared_ptr<const TRowPicture> Shown;
+  };
+  std::map<QByteArray, TDecoded> Files;
+};
+
+std::shared_ptr<const TRowPicture> DecodeRowPicture(const std::string& data, TPictureKind kind) {
+  if (data.size() > kMaxListedPictureBytes) return nullptr;
+  auto shown = std::make_shared<TRowPicture>();
+  if (!DecodePicture(data, kind, shown->Picture)) return nullptr;
+  // A bitmap's bottom-left colour is transparent.
+  const TBitmap& picture = shown->Picture;
+  shown->Image = kind == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
+                                              : ToQImage(picture, clNone);
+  return shown;
 }
 
 }  // namespace
-
-// A row's decoded picture with the image it is painted from, converted once.
-struct TRowPicture {
-  TBitmap Picture;
-  QImage Image;
-};
 
 // A row whose file is read when its picture is first needed (painted or
 // asked for), then kept: opening a folder reads no picture it does not show.
@@ -70,8 +110,17 @@ class TBmpRow : public QListWidgetItem {
  public:
   static constexpr int kType = QListWidgetItem::UserType + 1;
 
-  TBmpRow(const QString& name, TPictureKind kind, QByteArray file)
-      : QListWidgetItem(name, nullptr, kType), kind_(kind), file_(std::move(file)) {}
+  TBmpRow(const QString& name, QString fullName, TPictureKind kind)
+      : QListWidgetItem(name, nullptr, kType),
+        name_(name),
+        fullName_(std::move(fullName)),
+        file_(QFile::encodeName(fullName_)),
+        kind_(kind) {}
+
+  const QString& Name() const { return name_; }
+  const QString& FullName() const { return fullName_; }
+  const QByteArray& File() const { return file_; }
+  TPictureKind Kind() const { return kind_; }
 
   const TRowPicture* Shown() const {
     ReadOnce();
@@ -85,25 +134,33 @@ class TBmpRow : public QListWidgetItem {
   }
 
  private:
-  // One read past the bound tells a file that grew beyond it.
   bool Read() const {
-    std::string data;
-    if (!ReadPictureFile(file_, data)) return false;
-    if (data.size() > kMaxListedPictureBytes) return true;
-    auto shown = std::make_unique<TRowPicture>();
-    if (!DecodePicture(data, kind_, shown->Picture)) return true;
-    // A bitmap's bottom-left colour is transparent.
-    const TBitmap& picture = shown->Picture;
-    shown->Image = kind_ == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
-                                                 : ToQImage(picture, clNone);
-    shown_ = std::move(shown);
+    const int handle = ::open(file_.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat info {};
+    const bool stamped = ::fstat(handle, &info) == 0;
+    auto& files = ApplicationCache<TDecodedFiles>().Files;
+    const auto known = stamped ? files.find(file_) : files.end();
+    if (known != files.end() && known->second.Stamp == StampOf(info)) {
+      shown_ = known->second.Shown;
+    } else {
+      std::string data;
+      ReadPictureFile(handle, data);
+      shown_ = DecodeRowPicture(data, kind_);
+      if (stamped) {
+        if (files.size() >= kMaxDecodedFiles) files.clear();
+        files[file_] = {StampOf(info), shown_};
+      }
+    }
+    ::close(handle);
     return true;
   }
 
-  TPictureKind kind_;
+  QString name_, fullName_;
   QByteArray file_;
+  TPictureKind kind_;
   mutable bool read_ = false;
-  mutable std::unique_ptr<TRowPicture> shown_;
+  mutable std::shared_ptr<const TRowPicture> shown_;
 };
 
 QString BmpListRowText(const QString& name, bool showExt, bool lowerCase) {
@@ -129,11 +186,12 @@ class TBmpListDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     // A file read for this paint is there; any other is looked for.
     const TBmpRow* rowItem = list_.Row(index.row());
-    const bool readNow = rowItem && rowItem->ReadOnce();
-    if (!readNow && ::access(index.data(kFileRole).toByteArray().constData(), F_OK) != 0) return;
+    if (!rowItem) return;
+    const bool readNow = rowItem->ReadOnce();
+    if (!readNow && ::access(rowItem->File().constData(), F_OK) != 0) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
-    const TRowPicture* shown = rowItem ? rowItem->Shown() : nullptr;
+    const TRowPicture* shown = rowItem->Shown();
     const TBitmap* picture = shown ? &shown->Picture : nullptr;
     int side = 0;
     const TPoint at = BmpListPictureOffset(picture ? picture->Height() : 0, height, side);
@@ -141,19 +199,23 @@ class TBmpListDelegate : public QStyledItemDelegate {
     const QPalette& palette = option.palette;
     painter->save();
     painter->setClipRect(row);
-    painter->fillRect(row, selected ? palette.highlight() : palette.base());
+    const QBrush& background = selected ? palette.highlight() : palette.base();
+    painter->fillRect(row, background);
     const TBmpViewOptions& options = list_.options_;
     if (options.ShowFileName()) {
-      const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
-      painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+      const QString text = BmpListRowText(rowItem->Name(), options.ShowFileExt(), options.LowerCase());
+      const QColor pen = selected ? palette.highlightedText().color() : palette.text().color();
+      // A name on a plain colour is drawn on it; on any other background it is laid over it.
+      const bool plain = background.style() == Qt::SolidPattern && background.isOpaque();
       const int y = row.top() + std::max(0, (height - list_.TextHeight) / 2);
-      // One line from its top; each text is laid out once.
-      painter->drawStaticText(QPointF(row.left() + height + 3, y), ShownText(painter->font(), text));
+      // One line from its top.
+      painter->drawImage(QPoint(row.left() + height + 3 - kTextMargin, y),
+                         ShownText(*painter, text, pen, plain ? background.color() : QColor(Qt::transparent)));
     }
     if (picture) {
       const QPoint origin(row.left() + at.X, row.top() + at.Y);
       const QImage& image = shown->Image;
-      if (static_cast<TPictureKind>(index.data(kKindRole).toInt()) == TPictureKind::Bitmap)
+      if (rowItem->Kind() == TPictureKind::Bitmap)
         painter->drawImage(origin, image, QRect(0, 0, side, side));
       else
         painter->drawImage(origin, image);
@@ -166,19 +228,34 @@ class TBmpListDelegate : public QStyledItemDelegate {
   }
 
  private:
-  // Each text is laid out once for all lists: a viewer opened again on a
-  // folder finds its names laid out.
-  static const QStaticText& ShownText(const QFont& font, const QString& text) {
+  // Each text is drawn once for all lists: a viewer opened again on a
+  // folder finds its names drawn.
+  static const QImage& ShownText(const QPainter& on, const QString& text, const QColor& pen, const QColor& background) {
+    const QFont& font = on.font();
+    const QPaintDevice& device = *on.device();
     TShownTexts& shown = ApplicationCache<TShownTexts>();
     if (shown.Font != font || shown.Texts.size() >= kMaxShownTexts) {
       shown.Font = font;
       shown.Texts.clear();
     }
-    auto known = shown.Texts.find(text);
+    const qreal ratio = device.devicePixelRatio();
+    const TShownTexts::TKey key{text, pen.rgba(), background.rgba(), ratio, device.logicalDpiY()};
+    auto known = shown.Texts.find(key);
     if (known == shown.Texts.end()) {
-      known = shown.Texts.emplace(text, QStaticText(text)).first;
-      known->second.setTextFormat(Qt::PlainText);
-      known->second.prepare(QTransform(), font);
+      const QFontMetrics metrics(font, &device);
+      QImage image(QSize(metrics.horizontalAdvance(text) + 2 * kTextMargin, metrics.height()) * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+      // Drawn in the font's size on the list.
+      image.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+      image.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+      image.setDevicePixelRatio(ratio);
+      image.fill(background);
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(pen);
+      painter.drawText(QPointF(kTextMargin, metrics.ascent()), text);
+      painter.end();
+      known = shown.Texts.emplace(key, std::move(image)).first;
     }
     return known->second;
   }
@@ -208,19 +285,12 @@ void TBmpList::SetLayout(int columns, int rowHeight) {
 
 void TBmpList::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
-  setGridSize(QSize(std::max(1, viewport()->width() / columns_), rowHeight_));
+  const QSize grid(std::max(1, viewport()->width() / columns_), rowHeight_);
+  if (grid != gridSize()) setGridSize(grid);
 }
 
-void TBmpList::AddFile(const QString& folder, const QString& name) {
-  const QString fullName = QDir(folder).filePath(name);
-  const TPictureKind kind = PictureKindOfName(QFile::encodeName(name).toStdString());
-  const QByteArray file = QFile::encodeName(fullName);
-  auto* item = new TBmpRow(name, kind, file);
-  item->setData(kFullNameRole, fullName);
-  item->setData(kFileRole, file);
-  item->setData(kNameRole, name);
-  item->setData(kKindRole, static_cast<int>(kind));
-  addItem(item);
+void TBmpList::AddFile(const QDir& folder, const QString& name) {
+  addItem(new TBmpRow(name, folder.filePath(name), PictureKindOfName(QFile::encodeName(name).toStdString())));
 }
 
 const TBmpRow* TBmpList::Row(int row) const {
@@ -229,18 +299,18 @@ const TBmpRow* TBmpList::Row(int row) const {
 }
 
 QString TBmpList::FileName(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? it->data(kNameRole).toString() : QString();
+  const TBmpRow* it = Row(row);
+  return it ? it->Name() : QString();
 }
 
 QString TBmpList::FullName(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? it->data(kFullNameRole).toString() : QString();
+  const TBmpRow* it = Row(row);
+  return it ? it->FullName() : QString();
 }
 
 TPictureKind TBmpList::Kind(int row) const {
-  const QListWidgetItem* it = item(row);
-  return it ? static_cast<TPictureKind>(it->data(kKindRole).toInt()) : TPictureKind::Icon;
+  const TBmpRow* it = Row(row);
+  return it ? it->Kind() : TPictureKind::Icon;
 }
 
 const TBitmap* TBmpList::Picture(int row) const {

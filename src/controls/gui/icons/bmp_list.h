@@ -3,6 +3,7 @@
 // number of columns, each row the picture (decoded once, when it is first
 // painted or asked for) and the file's name as the options show it. A row
 // whose file is gone is not painted.
+#include <QDir>
 #include <QListWidget>
 #include <QString>
 
@@ -34,7 +35,7 @@ class TBmpList : public QListWidget {
 
   // Adds the file Name of Folder; its picture is read when first needed
   // (none when it does not decode or passes the bounds).
-  void AddFile(const QString& folder, const QString& name);
+  void AddFile(const QDir& folder, const QString& name);
   QString FileName(int row) const;
   QString FullName(int row) const;
   TPictureKind Kind(int row) const;

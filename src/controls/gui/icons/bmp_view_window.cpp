@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
 #include <cmath>
@@ -219,9 +220,13 @@ void TF_BMPViewAppl::MoveTreeTo(const QString& path) {
 
 QString TF_BMPViewAppl::Folder() const { return ToQString(options_->Folder()); }
 
-void TF_BMPViewAppl::showEvent(QShowEvent* event) {
-  TModalBarForm::showEvent(event);
-  if (event->spontaneous()) return;
+void TF_BMPViewAppl::setVisible(bool visible) {
+  // The list is read while it is hidden: it is painted once, with the window.
+  if (visible && !isVisible()) PrepareShow();
+  TModalBarForm::setVisible(visible);
+}
+
+void TF_BMPViewAppl::PrepareShow() {
   options_->LoadSettings();
   bmpList_->SetLayout(options_->Columns(), options_->ItemSize());
   if (IsFolder(Folder()) && folders_) {
@@ -250,13 +255,18 @@ void TF_BMPViewAppl::ReadList() {
     SelectionChanged();
     return;
   }
+  const QDir dir(folder);
   for (const TPictureFileEntry& entry :
        ListPictureFiles(FsPath(folder), options_->ShowBitMaps(), options_->ShowIcons())) {
-    bmpList_->AddFile(folder, QString::fromStdString(entry.Name));
+    bmpList_->AddFile(dir, QString::fromStdString(entry.Name));
     remembered_.insert(entry.Remembered());
   }
   timer_->Start(kWatchMs, [this] { WatchFolder(); });
+  // Laid out now rather than by the list's own timer, which would paint it again.
+  bmpList_->doItemsLayout();
   if (bmpList_->count() > 0) {
+    // The previews follow once, below.
+    const QSignalBlocker quiet(bmpList_);
     bmpList_->setCurrentRow(0);
   }
   SelectionChanged();

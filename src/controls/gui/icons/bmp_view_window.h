@@ -65,12 +65,15 @@ class TF_BMPViewAppl : public TModalBarForm {
   // The file names of the selected rows, in list order.
   QStringList SelectedFiles() const;
 
+  void setVisible(bool visible) override;
+
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FormClose() override;
 
  private:
+  // The settings, the folder box and the list, read as the window is shown.
+  void PrepareShow();
   void OptionChanged(TCustomQKField& field);
   void ShowShortFolder();
   void MoveTreeTo(const QString& path);

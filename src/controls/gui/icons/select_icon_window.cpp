@@ -90,7 +90,12 @@ TF_SelectIcon::TF_SelectIcon(TImageList& images, QWidget* parent)
   listBox_->setFocus();
 }
 
-TF_SelectIcon::~TF_SelectIcon() { listBox_->SetLookUp(nullptr); }
+// The list box goes before the lookup it shows, without emptying its rows
+// first, and tells this window nothing on its way.
+TF_SelectIcon::~TF_SelectIcon() {
+  listBox_->disconnect(this);
+  delete listBox_;
+}
 
 void TF_SelectIcon::showEvent(QShowEvent* event) {
   TModalBarForm::showEvent(event);
