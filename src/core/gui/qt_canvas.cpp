@@ -229,14 +229,15 @@ int TQtCanvas::Advance(TQtFontEntry& entry, std::string_view text) {
 }
 
 const QList<QGlyphRun>* TQtCanvas::ShapedText(TQtFontEntry& entry, std::string_view text) {
-  // Control characters (tabs above all) are laid out differently from a
-  // painter's single line.
+  // Only unscaled; control characters (tabs above all) are laid out
+  // differently from a painter's single line.
   if (!drawsShaped_ || painter_->layoutDirection() != Qt::LeftToRight ||
       painter_->backgroundMode() != Qt::TransparentMode ||
+      painter_->deviceTransform().type() > QTransform::TxTranslate ||
       std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
     return nullptr;
   if (const auto found = entry.Glyphs.find(text); found != entry.Glyphs.end()) return &found->second;
-  if (entry.Glyphs.size() >= 2048) entry.Glyphs.clear();
+  if (entry.Glyphs.size() >= 1024) entry.Glyphs.clear();
   QTextLayout layout(CurrentText(text), entry.Font);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);

@@ -525,6 +525,25 @@ TEST(QtCanvasShapedTexts, DrawTheSamePixelsAsThePainter) {
       painter.drawImage(0, 30, PaintedByThePainter(c.Font, 7, 5, c.Text, image.logicalDpiY()).copy(0, 0, 300, 30));
     }
     EXPECT_EQ(image, expected) << c.Text;
+
+    // A scaled painter draws the text itself.
+    for (QImage* target : {&image, &expected}) {
+      target->fill(Qt::white);
+      QPainter painter(target);
+      painter.scale(1.5, 1.5);
+      if (target == &image) {
+        TQtCanvas canvas(painter);
+        canvas.Font = c.Font;
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        canvas.TextOut(7, 5, c.Text);
+      } else {
+        const QFont qfont = ToQFont(c.Font, target->logicalDpiY());
+        painter.setFont(qfont);
+        painter.setPen(ToQColor(c.Font.Color));
+        painter.drawText(QPoint(7, 5 + QFontMetrics(qfont, target).ascent()), ToQString(c.Text, c.Font.Charset));
+      }
+    }
+    EXPECT_EQ(image, expected) << "scaled " << c.Text;
   }
 }
 
