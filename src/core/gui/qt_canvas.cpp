@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QTextLayout>
 #include <QPolygon>
 #include <QTransform>
 #include <algorithm>
@@ -152,9 +153,22 @@ TColor QtSystemColor(int index) {
 
 void InstallSystemColorResolver() { CoreGlobals().SystemColorResolver = &QtSystemColor; }
 
-TQtCanvas::TQtCanvas(QPainter& painter) : painter_(&painter) {}
+namespace {
 
-TQtCanvas::TQtCanvas(QPaintDevice* device) : own_(std::make_unique<QPainter>(device)), painter_(own_.get()) {}
+std::unique_ptr<TQtFontCache> OwnFontCache() {
+  return ApplicationFontCache() ? nullptr : std::make_unique<TQtFontCache>(false);
+}
+
+}  // namespace
+
+TQtCanvas::TQtCanvas(QPainter& painter)
+    : painter_(&painter), ownFonts_(OwnFontCache()), fontCache_(ownFonts_ ? ownFonts_.get() : ApplicationFontCache()) {}
+
+TQtCanvas::TQtCanvas(QPaintDevice* device)
+    : own_(std::make_unique<QPainter>(device)),
+      painter_(own_.get()),
+      ownFonts_(OwnFontCache()),
+      fontCache_(ownFonts_ ? ownFonts_.get() : ApplicationFontCache()) {}
 
 TQtCanvas::~TQtCanvas() {
   if (own_ && own_->isActive()) own_->end();
@@ -169,32 +183,30 @@ QFont TQtCanvas::CurrentQFont() { return CurrentEntry().Font; }
 
 const QFontMetrics& TQtCanvas::CurrentMetrics() { return CurrentEntry().Metrics; }
 
-TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
+TQtFontEntry& TQtCanvas::CurrentEntry() {
   const auto sameShape = [this](const TFont& f) {
     return f.Size == Font.Size && f.Style == Font.Style && f.Charset == Font.Charset && f.Name == Font.Name;
   };
-  if (current_ < fonts_.size() && sameShape(fonts_[current_].Shape)) return fonts_[current_];
+  if (current_ < fonts_.size() && sameShape(fonts_[current_].Shape)) return *fonts_[current_].Entry;
   for (size_t i = 0; i < fonts_.size(); ++i) {
     if (!sameShape(fonts_[i].Shape)) continue;
     current_ = i;
-    return fonts_[i];
+    return *fonts_[i].Entry;
   }
   constexpr size_t kMaxFonts = 8;
   TFont shape = Font;
   shape.Color = clBlack;
-  QFont font = ToQFont(Font, LogicalDpi());
-  QFontMetrics metrics(font, painter_->device());
-  TFontEntry entry{std::move(shape), std::move(font), std::move(metrics), {}};
+  const int dpi = LogicalDpi();
+  TFontSlot slot{std::move(shape), fontCache_->Entry(ToQFont(Font, dpi), Font.Charset, painter_->device(), dpi)};
   if (fonts_.size() < kMaxFonts) {
-    fonts_.push_back(std::move(entry));
+    fonts_.push_back(std::move(slot));
     current_ = fonts_.size() - 1;
   } else {
     current_ = nextReplaced_;
     nextReplaced_ = (nextReplaced_ + 1) % kMaxFonts;
-    fonts_[current_] = std::move(entry);
-    if (fontSet_ == current_) fontSet_ = std::string::npos;
+    fonts_[current_] = std::move(slot);
   }
-  return fonts_[current_];
+  return *fonts_[current_].Entry;
 }
 
 const QString& TQtCanvas::CurrentText(std::string_view text) {
@@ -206,9 +218,9 @@ const QString& TQtCanvas::CurrentText(std::string_view text) {
   return qtext_;
 }
 
-int TQtCanvas::Advance(TFontEntry& entry, std::string_view text) {
+int TQtCanvas::Advance(TQtFontEntry& entry, std::string_view text) {
   if (const auto found = entry.Advances.find(text); found != entry.Advances.end()) return found->second;
-  // A paint measures a few screens of texts; a long-lived canvas must not
+  // Lists measure a few screens of texts at a time; the cache must not
   // hoard them.
   if (entry.Advances.size() >= 4096) entry.Advances.clear();
   const int advance = entry.Metrics.horizontalAdvance(CurrentText(text));
@@ -216,19 +228,55 @@ int TQtCanvas::Advance(TFontEntry& entry, std::string_view text) {
   return advance;
 }
 
+const QList<QGlyphRun>* TQtCanvas::ShapedText(TQtFontEntry& entry, std::string_view text) {
+  // Only unscaled; control characters (tabs above all) are laid out
+  // differently from a painter's single line.
+  if (!drawsShaped_ || painter_->layoutDirection() != Qt::LeftToRight ||
+      painter_->backgroundMode() != Qt::TransparentMode ||
+      painter_->deviceTransform().type() > QTransform::TxTranslate ||
+      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    return nullptr;
+  if (const auto found = entry.Glyphs.find(text); found != entry.Glyphs.end()) return &found->second;
+  if (entry.Glyphs.size() >= 1024) entry.Glyphs.clear();
+  QTextLayout layout(CurrentText(text), entry.Font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  const qreal baseline = line.isValid() ? line.y() + line.ascent() : 0;
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p.ry() -= baseline;
+    run.setPositions(positions);
+  }
+  return &entry.Glyphs.emplace(text, std::move(runs)).first->second;
+}
+
 void TQtCanvas::TextOut(int x, int y, std::string_view text) {
-  TFontEntry& entry = CurrentEntry();
+  TQtFontEntry& entry = CurrentEntry();
   const QFontMetrics& fm = entry.Metrics;
   if (Brush.Style != TBrushStyle::bsClear)
     painter_->fillRect(QRect(x, y, Advance(entry, text), fm.ascent() + fm.descent()), ToQColor(Brush.Color));
   // Setting a font makes the painter resolve it anew; the same font stays set.
-  if (fontSet_ != current_ || !painter_->font().isCopyOf(setFont_)) {
+  if (fontSet_.get() != &entry || !painter_->font().isCopyOf(setFont_)) {
     painter_->setFont(entry.Font);
     setFont_ = painter_->font();
-    fontSet_ = current_;
+    fontSet_ = fonts_[current_].Entry;
+    // A raster painter draws a left-to-right text in the font it was shaped
+    // for as its glyphs; others (PDF above all) get the text itself.
+    drawsShaped_ = setFont_ == entry.Font && painter_->paintEngine() &&
+                   painter_->paintEngine()->type() == QPaintEngine::Raster;
   }
   painter_->setPen(ToQColor(Font.Color));
-  painter_->drawText(QPoint(x, y + fm.ascent()), CurrentText(text));
+  const QPoint baseline(x, y + fm.ascent());
+  if (const QList<QGlyphRun>* runs = ShapedText(entry, text))
+    for (const QGlyphRun& run : *runs) painter_->drawGlyphRun(baseline, run);
+  else
+    painter_->drawText(baseline, CurrentText(text));
 }
 
 void TQtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text) {
@@ -246,7 +294,7 @@ void TQtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text)
 }
 
 TSize TQtCanvas::TextExtent(std::string_view text) {
-  TFontEntry& entry = CurrentEntry();
+  TQtFontEntry& entry = CurrentEntry();
   return {Advance(entry, text), entry.Metrics.ascent() + entry.Metrics.descent()};
 }
 

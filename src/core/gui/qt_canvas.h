@@ -10,14 +10,13 @@
 #include <QImage>
 #include <QString>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/drawing/canvas.h"
+#include "core/gui/qt_font_cache.h"
 
 class QPainter;
 class QPaintDevice;
@@ -92,39 +91,40 @@ class TQtCanvas : public TCanvas {
   void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone) override;
 
  private:
-  struct TTextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  // A Qt font and its metrics, made once for each engine font shape (the
-  // colour plays no part) that a paint uses, with the advances of the texts
-  // measured in it.
-  struct TFontEntry {
+  // An engine font shape (the colour plays no part) that this canvas used
+  // and the Qt font it draws as.
+  struct TFontSlot {
     TFont Shape;
-    QFont Font;
-    QFontMetrics Metrics;
-    std::unordered_map<std::string, int, TTextHash, std::equal_to<>> Advances;
+    std::shared_ptr<TQtFontEntry> Entry;
   };
 
   void ApplyPenAndBrush();
   // Whether the painter sets device pixels at integer positions, unscaled
   // and without antialiasing.
   bool OnPixelGrid() const;
-  TFontEntry& CurrentEntry();
-  int Advance(TFontEntry& entry, std::string_view text);
+  TQtFontEntry& CurrentEntry();
+  int Advance(TQtFontEntry& entry, std::string_view text);
+  // The text's glyphs shaped once for the font, when the painter would draw
+  // the text as those glyphs; null to draw the text itself.
+  const QList<QGlyphRun>* ShapedText(TQtFontEntry& entry, std::string_view text);
 
   std::unique_ptr<QPainter> own_;
   QPainter* painter_;
-  std::vector<TFontEntry> fonts_;
+  // The application's fonts, or off the GUI thread a cache of this canvas.
+  std::unique_ptr<TQtFontCache> ownFonts_;
+  TQtFontCache* fontCache_;
+  std::vector<TFontSlot> fonts_;
   size_t current_ = 0;
   size_t nextReplaced_ = 0;
   // The text last converted and the character set it was converted for.
   std::string text_;
   int textCharset_ = -1;
   QString qtext_;
-  // The painter's font as last set from the entry fontSet_ (none: npos).
+  // The painter's font as last set from an entry, and that entry.
   QFont setFont_;
-  size_t fontSet_ = std::string::npos;
+  std::shared_ptr<TQtFontEntry> fontSet_;
+  // Whether the painter, with that font, draws a text as its shaped glyphs.
+  bool drawsShaped_ = false;
 };
 
 }  // namespace hqz

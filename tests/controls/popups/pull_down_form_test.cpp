@@ -18,6 +18,8 @@
 #include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/popups/look_up_list_pop_up.h"
 #include "controls/gui/trees/tree_list.h"
+#include "core/drawing/colours.h"
+#include "core/gui/qt_canvas.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
@@ -231,6 +233,30 @@ TEST_F(PullDownTest, TheDockPlaceHooksWithoutAHostedFormAnswerFalse) {
   form.LocateText("x");
   EXPECT_FALSE(form.GetMultiSelect() || form.GetHotTrackSelect() || form.GetClickSelect() ||
                form.GetCloseHostOnSelect() || form.HasLocateText());
+}
+
+// The frame: a one-pixel outline in the button text colour from the corner
+// to three pixels short of the far edges, a two-pixel grey shadow right and
+// below, offset by two, the window colour everywhere else.
+TEST_F(PullDownTest, TheFrameIsAnOutlineWithAShadow) {
+  TPullDownForm form(edit_);
+  form.resize(37, 23);
+  const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(37, 23));
+  const int w = image.width();
+  const int h = image.height();
+  const QRgb outline = ToQColor(clBtnText).rgb();
+  const QRgb window = ToQColor(clWindow).rgb();
+  const QRgb grey = qRgb(0x80, 0x80, 0x80);
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      QRgb expected = window;
+      if (((y == 0 || y == h - 3) && x <= w - 3) || ((x == 0 || x == w - 3) && y <= h - 3)) expected = outline;
+      if ((x >= w - 2 && y >= 2) || (y >= h - 2 && x >= 2)) expected = grey;
+      if (image.pixel(x, y) != expected) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(ErrorListGeometry, BesideThePanelWithinTheScreen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -16,6 +17,7 @@
 #include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
+#include "core/gui/qt_font_cache.h"
 #include "core/gui/symbol_charset.h"
 #include "core/text/cp1250_literal.h"
 
@@ -467,6 +469,146 @@ TEST(QtCanvasTexts, BitmapsAndImages) {
   EXPECT_EQ(back.Pixel(1, 1), clAqua);
   EXPECT_EQ(ToQColor(0x00332211), QColor(0x11, 0x22, 0x33));
   EXPECT_EQ(FromQColor(QColor(0x11, 0x22, 0x33)), 0x00332211);
+}
+
+}  // namespace
+}  // namespace hqz
+
+namespace hqz {
+namespace {
+
+// What the painter draws for the text itself, at the canvas's place.
+QImage PaintedByThePainter(const TFont& font, int x, int y, const std::string& text, int dpi) {
+  QImage image(300, 60, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QFont qfont = ToQFont(font, dpi);
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(font.Color));
+  painter.drawText(QPoint(x, y + QFontMetrics(qfont, &image).ascent()), ToQString(text, font.Charset));
+  return image;
+}
+
+// Texts drawn from their glyphs shaped once set the very pixels the painter
+// sets for the text, the first time and from the cache.
+TEST(QtCanvasShapedTexts, DrawTheSamePixelsAsThePainter) {
+  const struct {
+    TFont Font;
+    std::string Text;
+  } cases[] = {
+      {TFont{"Arial", 10}, "Pozycja 12"},
+      {TFont{"Arial", 10}, std::string("Ściana zewnętrzna, łączna: 12,5 °C"_cp)},
+      {TFont{"Arial", 14, fsBold}, "  Wy  "},
+      {TFont{"Times New Roman", 12, fsItalic, clRed}, "fi fl ffi AVAW"},
+      {TFont{"Arial", 11, fsUnderline}, "under lined"},
+      {TFont{"Arial", 11, TFontStyles{fsStrikeOut | fsBold}}, "struck"},
+      {TFont{"Arial", 9}, ""},
+      {TFont{"Symbol", 12, 0, clBlack, SYMBOL_CHARSET}, "abgDW"},
+      {TFont{"Arial", 10}, "tab\there"},
+  };
+  for (const auto& c : cases) {
+    QImage image(300, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+      TQtCanvas canvas(&image);
+      canvas.Font = c.Font;
+      canvas.Brush.Style = TBrushStyle::bsClear;
+      for (int round = 0; round < 2; ++round) {
+        canvas.TextOut(7, 5 + 30 * round, c.Text);
+      }
+    }
+    QImage expected(300, 60, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      painter.drawImage(0, 0, PaintedByThePainter(c.Font, 7, 5, c.Text, image.logicalDpiY()).copy(0, 0, 300, 30));
+      painter.drawImage(0, 30, PaintedByThePainter(c.Font, 7, 5, c.Text, image.logicalDpiY()).copy(0, 0, 300, 30));
+    }
+    EXPECT_EQ(image, expected) << c.Text;
+
+    // A scaled painter draws the text itself.
+    for (QImage* target : {&image, &expected}) {
+      target->fill(Qt::white);
+      QPainter painter(target);
+      painter.scale(1.5, 1.5);
+      if (target == &image) {
+        TQtCanvas canvas(painter);
+        canvas.Font = c.Font;
+        canvas.Brush.Style = TBrushStyle::bsClear;
+        canvas.TextOut(7, 5, c.Text);
+      } else {
+        const QFont qfont = ToQFont(c.Font, target->logicalDpiY());
+        painter.setFont(qfont);
+        painter.setPen(ToQColor(c.Font.Color));
+        painter.drawText(QPoint(7, 5 + QFontMetrics(qfont, target).ascent()), ToQString(c.Text, c.Font.Charset));
+      }
+    }
+    EXPECT_EQ(image, expected) << "scaled " << c.Text;
+  }
+}
+
+// Canvases made one after another find the fonts and measurements of the
+// ones before; a change of the installed fonts empties the cache, and the
+// canvases measure in the fonts then installed.
+TEST(QtCanvasFontCache, SharedByCanvasesAndEmptiedWhenTheFontsChange) {
+  TQtFontCache* cache = ApplicationFontCache();
+  ASSERT_NE(cache, nullptr);
+  cache->Clear();
+  QImage image(10, 10, QImage::Format_ARGB32);
+  TSize first;
+  {
+    TQtCanvas canvas(&image);
+    canvas.Font = TFont{"Arial", 10};
+    first = canvas.TextExtent("Pozycja 1");
+    canvas.Font = TFont{"Arial", 12};
+    canvas.TextExtent("Pozycja 1");
+  }
+  EXPECT_EQ(cache->Count(), 2u);
+  {
+    TQtCanvas canvas(&image);
+    canvas.Font = TFont{"Arial", 10};
+    EXPECT_EQ(canvas.TextExtent("Pozycja 1"), first);
+    // The same font in the symbol character set converts its texts apart.
+    canvas.Font.Charset = SYMBOL_CHARSET;
+    canvas.TextExtent("a");
+  }
+  EXPECT_EQ(cache->Count(), 3u);
+
+  const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
+  EXPECT_EQ(cache->Count(), 0u);
+  {
+    TQtCanvas canvas(&image);
+    canvas.Font = TFont{"Arial", 10};
+    const QFontMetrics fm(ToQFont(canvas.Font, image.logicalDpiY()), &image);
+    EXPECT_EQ(canvas.TextExtent("Pozycja 1").cx, fm.horizontalAdvance("Pozycja 1"));
+  }
+  if (id >= 0) QFontDatabase::removeApplicationFont(id);
+}
+
+// The symbol character set draws in the application's family: a new
+// application font is seen by the next canvas.
+TEST(QtCanvasFontCache, ApplicationFontChangeIsSeen) {
+  const QFont saved = QGuiApplication::font();
+  QImage image(10, 10, QImage::Format_ARGB32);
+  const TFont symbol{"Symbol", 30, 0, clBlack, SYMBOL_CHARSET};
+  int before = 0;
+  {
+    TQtCanvas canvas(&image);
+    canvas.Font = symbol;
+    before = canvas.TextExtent("abcdefgh").cx;
+  }
+  QFont mono(saved);
+  mono.setFamily("DejaVu Sans Mono");
+  QGuiApplication::setFont(mono);
+  {
+    TQtCanvas canvas(&image);
+    canvas.Font = symbol;
+    EXPECT_EQ(canvas.CurrentQFont().family(), QString("DejaVu Sans Mono"));
+    const QFontMetrics fm(ToQFont(symbol, image.logicalDpiY()), &image);
+    EXPECT_EQ(canvas.TextExtent("abcdefgh").cx, fm.horizontalAdvance(ToQString("abcdefgh", SYMBOL_CHARSET)));
+    EXPECT_NE(canvas.TextExtent("abcdefgh").cx, before);
+  }
+  QGuiApplication::setFont(saved);
 }
 
 }  // namespace

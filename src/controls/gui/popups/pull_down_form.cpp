@@ -193,8 +193,12 @@ void TPullDownForm::paintEvent(QPaintEvent*) {
   const int w = width();
   const int h = height();
   painter.fillRect(rect(), ToQColor(clWindow));
-  painter.setPen(ToQColor(clBtnText));
-  painter.drawRect(0, 0, w - 3, h - 3);
+  // The one-pixel outline from (0, 0) to (w - 3, h - 3), as four strips.
+  const QColor outline = ToQColor(clBtnText);
+  painter.fillRect(0, 0, w - 2, 1, outline);
+  painter.fillRect(0, h - 3, w - 2, 1, outline);
+  painter.fillRect(0, 0, 1, h - 2, outline);
+  painter.fillRect(w - 3, 0, 1, h - 2, outline);
   const QColor grey(0x80, 0x80, 0x80);
   painter.fillRect(w - 2, 2, 2, h - 2, grey);
   painter.fillRect(2, h - 2, w - 2, 2, grey);
