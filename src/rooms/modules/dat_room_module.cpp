@@ -35,6 +35,7 @@
 #include "records/base/field_kinds.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -644,7 +645,7 @@ void TDM_DatRoom::RefreshRoomView() {
   show("PF_Qhgadd", shares && field("PF_UseType")->GetVisible());
   for (const char* name : {"PF_QTho", "PF_QTQVFh", "PF_Fh"}) show(name, shares && field("PF_QT")->GetVisible());
   if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data().SetVisible(room->GetSelectRad());
-  show("PF_SelectRadVisibility", room->GetSelectRad());
+  r.FG_SelectRadDataAndRes().SetVisible(room->GetSelectRad());
   const bool received = !room->IncomingShares().empty();
   show("PFL_OtherRoomsDatDivideTo", received);
   r.R_OtherRoomsDivideTo().SetVisible(received);
@@ -663,13 +664,14 @@ void TDM_DatRoom::RefreshRoomView() {
   show("PF_CoolingType", cooling);
   const int32_t coolingType = room->GetCoolingType();
   for (const char* name : {"PF_TiC", "PF_ScheduleC"}) show(name, cooling && (coolingType == 1 || coolingType == 2));
+  // The group first; the rules of its members after it.
   const bool impairmentGroup = !noHeating && en12831;
-  show("PF_HeatImpairment", impairmentGroup);
+  r.FG_HeatImpairmentItems().SetVisible(impairmentGroup);
   const int32_t impairment = room->GetHeatImpairment();
   const bool impaired = !IsNoValueInt(impairment) && impairment > 0;
   const bool dT = impairmentGroup && impaired;
   for (const char* name : {"PF_HeatImpairmentdT", "PF_HeatingTime", "PF_Frh", "PF_Qrh"}) show(name, dT);
-  show("PF_LFhrErr", !dT && impaired);
+  show("PF_LFhrErr", impairmentGroup && !dT && impaired);
 }
 
 bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified) {
