@@ -12,6 +12,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_writer.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
@@ -127,6 +128,8 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   HeatLoadPass = [](TDatRoom& room) {
     room.SetCalcState(true);
     room.GetQHL();
+    room.DistributeLoadShares();
+    room.SizeEmitters();
   };
   RegenerateAutomaticBridges = [](TDatRoom& room) { room.CalcRoomGeometry(); };
   InstallMonthLoops(*this);
@@ -571,8 +574,25 @@ void TDM_DatRoom::RecalcCurrentRoom() {
   for (int32_t i = 0; i < room->Components().Count(); ++i)
     if (auto* entry = dynamic_cast<TDatBCItem_InRoom*>(room->Components().At(i))) entry->SetCalcState(true);
   room->NotifyChanged();
+  // A room on the central mechanical ventilation of its group depends on
+  // the group's system: its air balance is reported with the room, and an
+  // outdated system is recalculated before the room.
+  auto* group = dynamic_cast<TDatRoomGroup*>(room->GetParentRoomGroup());
+  const TDatRoomVentSystem* own = room->GetRoomVentSystem();
+  const bool groupVentilation = group && own && !own->HasNoCentralMechVent();
   TDM_Errors* errors = DM_Errors();
-  if (errors) errors->ItemErrData().CheckObject(room, true);
+  if (errors) {
+    errors->ItemErrData().CheckObject(room, true);
+    if (groupVentilation)
+      errors->ItemErrData().RunCheck(
+          false,
+          [group, room](TStreamableObject*, TCustomErrorsWriter& writer) {
+            group->CheckMechanicalVentilationForRoom(writer, room->GetDisplaySymbol());
+          },
+          room);
+  }
+  if (groupVentilation)
+    if (const TDatVentSystem* system = group->GetVentSystem(); system && system->NeedsCalc()) group->RecalcVentSystem();
   if (HeatLoadPass) HeatLoadPass(*room);
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   if (errors && global && global->UseDetailedThermalBridges()) {
