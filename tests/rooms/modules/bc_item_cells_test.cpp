@@ -11,6 +11,7 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/building/wt_requirements.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/colours.h"
 #include "core/messages/message_box.h"
@@ -246,6 +247,59 @@ TEST_F(BCItemCellsTest, TheCellsOfARowFollowItsType) {
   ASSERT_TRUE(table.LinkRow(rowOf(*wall)));
   EXPECT_EQ(otherSide.GetFontColor(), otherSide.DesignFontColor());
   inner->Component()->SetOtherRoomDeleted(false);
+}
+
+// A wall takes a ΔUtb code "#ceilings/walls" of the bridge catalogue's list
+// and is worth the allowance of the wall table for its room's volume (EN
+// 12831: V below 100.0499 m³ one column, from it the other); the cell shows
+// the code with its value. Other components and other codes are refused. An
+// allowance the program computes from the wall's junctions shows its counts.
+TEST_F(BCItemCellsTest, AWallTakesADUtbCodeWorthTheAllowanceOfItsRoomsVolume) {
+  TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
+  struct TFree {
+    ~TFree() { FreeThermalBridgeModule(); }
+  } freeBridges;
+  (void)bridges;
+  // ΔUtb counts with the simplified thermal bridges.
+  SetBridgeOptions(true);
+  TCustomQKField& dUtb = Field("PF_BCdUtb");
+  const struct {
+    TDatBCItem_InRoom* Row;
+    const char* Text;
+    bool Accepted;
+    double Value;  // in the room of 20 m² × 3 m = 60 m³
+    const char* Shown;
+  } cases[] = {
+      {wall, "#1/2", true, 0.30, "#1/2=0.300"}, {wall, "#0/0", true, 0.05, "#0/0=0.050"},
+      {wall, "#2/2", true, 0.35, "#2/2=0.350"}, {wall, "# 2 / 1", true, 0.30, "#2/1=0.300"},
+      {wall, "0.12", true, 0.12, "0.120"},      {wall, "#3/0", false, 0, ""},
+      {wall, "#1", false, 0, ""},               {inner, "#1/2", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Row->Component()->GetDisplaySymbol()) + " " + c.Text);
+    Edit(*c.Row);
+    EXPECT_EQ(dUtb.CheckText(c.Text, true, false) == 0, c.Accepted);
+    if (!c.Accepted) continue;
+    dUtb.SetText(c.Text);
+    Edited();
+    EXPECT_NEAR(c.Row->Component()->GetdUtb(), c.Value, 1e-12);
+    EXPECT_EQ(dUtb.GetDisplayText(), c.Shown);
+    EXPECT_EQ(dUtb.GetText(), c.Text) << "the edit text is the typed one";
+  }
+  // The code follows the room: 40 m² × 3 m = 120 m³ takes the other column.
+  Edit(*wall);
+  dUtb.SetText("#1/2");
+  room->D_F = 40, room->SetD_ForF("40");
+  Edited();
+  EXPECT_NEAR(wall->Component()->GetdUtb(), 0.20, 1e-12);
+  EXPECT_EQ(dUtb.GetDisplayText(), "#1/2=0.200");
+  dUtb.SetText("");
+  wall->Component()->SetJoints(1, 2);
+  Edited();
+  EXPECT_NEAR(wall->Component()->GetdUtb(), 0.20, 1e-12);
+  EXPECT_EQ(dUtb.GetDisplayText(), "#1/2=0.200");
+  SetNorm(0);
+  EXPECT_EQ(dUtb.GetDisplayText().find('#'), std::string::npos) << "a code only under EN 12831";
 }
 
 TEST_F(BCItemCellsTest, ACopiedZCellCarriesItsShadingObject) {
