@@ -21,6 +21,7 @@
 #include "records/lookups/lookup_item.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/room_glyphs.h"
+#include "rooms/modules/room_tree_editing.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
 #include "rooms/room/bc_item.h"
@@ -277,6 +278,14 @@ std::vector<TRoomOrSpaceChoice> RoomOrSpaceChoices(TDM_DatRoom& module, const st
   const TCat& spaces = module.CatBu();
   for (int32_t i = 0; i < spaces.GetCount(); ++i) add(spaces.GetItemAt(i));
   return choices;
+}
+
+std::vector<TRoomOrSpaceChoice> OfferedRoomsOrSpaces(TDM_DatRoom& module) {
+  const std::unique_ptr<IRoomTreeView> tree = OpenRoomTree() ? OpenRoomTree()() : nullptr;
+  if (!tree) return RoomOrSpaceChoices(module, nullptr);
+  const std::vector<TCustomDatBuildPart*> parts = tree->Selected();
+  const std::vector<TCatItem*> selected(parts.begin(), parts.end());
+  return RoomOrSpaceChoices(module, &selected);
 }
 
 int32_t RoomOrSpaceStart(TDM_DatRoom& module, const std::vector<TRoomOrSpaceChoice>& choices, const std::string& text) {
