@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
@@ -33,6 +32,7 @@
 #include "rooms/modules/bc_item_cells.h"
 #include "rooms/modules/bc_wt_errors_table.h"
 #include "rooms/modules/room_tree_editing.h"
+#include "rooms/modules/selection_tree.h"
 #include "rooms/modules/room_glyphs.h"
 #include "rooms/placed/shading.h"
 #include "rooms/room/bc_item.h"
@@ -154,27 +154,10 @@ TEST_F(BCCellsWindow, TheOtherSidesHelpListsRoomsAndSpaces) {
   EXPECT_EQ(Ask(*window, "PF_BCForTe", true, ""), "none");
 }
 
-// The rooms tree's selection, as the open rooms window gives it.
-class TSelectionOnly : public IRoomTreeView {
- public:
-  explicit TSelectionOnly(std::vector<TCustomDatBuildPart*> selected) : selected_(std::move(selected)) {}
-  std::vector<TCustomDatBuildPart*> Selected() const override { return selected_; }
-  TCustomDatBuildPart* Focused() const override { return nullptr; }
-  bool ShowsSubNodes() const override { return true; }
-  bool IsCollapsed(const TCustomDatBuildPart&) const override { return false; }
-  void Deselect(const TCustomDatBuildPart&) override {}
-  void SelectOnly(TCustomDatBuildPart&) override {}
-  bool AllowInsert(TCustomDatBuildPart&) override { return true; }
-  void ItemsInserted(const std::vector<TCustomDatBuildPart*>&, TCustomDatBuildPart*) override {}
-
- private:
-  std::vector<TCustomDatBuildPart*> selected_;
-};
-
 // With the rooms window open only the rooms selected in its tree are
 // offered, then the unheated spaces; the choice replaces the cell's text.
 TEST_F(BCCellsWindow, TheOtherSidesHelpOffersTheRoomsSelectedInTheTree) {
-  OpenRoomTree() = [this] { return std::make_unique<TSelectionOnly>(std::vector<TCustomDatBuildPart*>{neighbour}); };
+  OpenRoomTree() = [this] { return std::make_unique<TSelectionTree>(std::vector<TCustomDatBuildPart*>{neighbour}); };
   const int32_t spaces = rooms->CatBu().GetCount();
   WhileOpen<TF_SelectRoomOrSpace>([spaces](TF_SelectRoomOrSpace& dialog) {
     ASSERT_EQ(dialog.LB_Items->topLevelItemCount(), 1 + spaces);
