@@ -106,6 +106,11 @@ std::array<TDatCommonSystem*, 5> TCustomDatECer::Systems() const {
   return {H.get(), W.get(), V.get(), E.get(), C.get()};
 }
 
+void TCustomDatECer::AnnounceSystemsCalcData() const {
+  for (const TDatCommonSystem* system : Systems()) system->AnnounceOwnCalcData();
+  L->AnnounceOwnCalcData();
+}
+
 void TCustomDatECer::LoadSystems(TObjectStream& s) {
   H->Load(s);
   W->Load(s);

@@ -194,26 +194,22 @@ void TDatCommonSystem::UpdateInstSumDescription() {
 }
 
 namespace {
-
 // About the size of the largest system and item objects.
 constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
+}  // namespace
 
-// Announces the memory the calculation of System reads: the system, its
-// items and, with auxiliary devices, the devices and electric rows.
-void PrefetchCalcData(const TDatCommonSystem& system) {
-  PrefetchBytes(&system, kSystemBytes);
-  for (const TStreamableObject* item : system.Items) PrefetchBytes(item, kItemBytes);
-  const auto* pom = ClassCast<TDatCommonPomSystem>(&system);
+void TDatCommonSystem::AnnounceOwnCalcData() const {
+  PrefetchBytes(this, kSystemBytes);
+  for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
+  const auto* pom = ClassCast<TDatCommonPomSystem>(this);
   if (!pom) return;
   PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
   for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
 }
 
-}  // namespace
-
 void TDatCommonSystem::DataChanged() {
   if (!CanCalc()) return;
-  PrefetchCalcData(*this);
+  AnnounceCalcData();
   TDatObject::DataChanged();
   SumItems();
 }

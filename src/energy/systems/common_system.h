@@ -125,6 +125,9 @@ class TDatCommonSystem : public TDatObject {
   void GrowItemsToParent();
 
   void DataChanged() override;
+  // Announces the memory this system's calculation reads: the system, its
+  // items and, with auxiliary devices, the devices and electric rows.
+  void AnnounceOwnCalcData() const;
   void RecalcRoot() override { ClearCalcValues(); }
   // Works the typed values out again from their texts, so what a fixed-tree
   // scope remembered of the system and its items is dropped (DropMemos).
@@ -139,6 +142,8 @@ class TDatCommonSystem : public TDatObject {
 
  protected:
   virtual void DropMemos();
+  // What DataChanged announces before the calculation: this system's memory.
+  virtual void AnnounceCalcData() const { AnnounceOwnCalcData(); }
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;
