@@ -12,6 +12,7 @@
 
 #include "core/objects/properties.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/blank_text.h"
 #include "core/values/no_value.h"
 #include "energy/systems/system_item.h"
 
@@ -50,7 +51,7 @@ const TResolvedEtas<Item>& ResolvedEtas(const Item& item) {
     bool looked = false;
     for (size_t e = 0; e < resolved.size(); ++e) {
       const TSystemEfficiency& own = item.Eta[e];
-      if (!IsBlankStr(own.For)) {
+      if (!IsBlankText(own.For)) {
         resolved[e] = own.Value;
       } else if (IsNoValueInt(own.SymbolCRC32)) {
         if (!looked) {
