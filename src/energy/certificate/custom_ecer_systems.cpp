@@ -107,8 +107,12 @@ std::array<TDatCommonSystem*, 5> TCustomDatECer::Systems() const {
 }
 
 void TCustomDatECer::AnnounceSystemsCalcData() const {
-  for (const TDatCommonSystem* system : Systems()) system->AnnounceOwnCalcData();
-  L->AnnounceOwnCalcData();
+  using TStep = TDatCommonSystem::TCalcDataStep;
+  const std::array<TDatCommonSystem*, 5> systems = Systems();
+  for (TStep step : {TStep::Object, TStep::Lists, TStep::Entries}) {
+    for (const TDatCommonSystem* system : systems) system->AnnounceOwnCalcData(step);
+    L->AnnounceOwnCalcData(step);
+  }
 }
 
 void TCustomDatECer::LoadSystems(TObjectStream& s) {

@@ -5,6 +5,7 @@
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/blank_text.h"
 #include "energy/systems/pom_system.h"
 #include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
@@ -75,7 +76,7 @@ int32_t TDatCommonSystem::GetMultiSystem() const {
 }
 
 const std::string& TDatCommonSystem::InstDescriptionText() const {
-  if (IsBlankStr(D_InstDescription))
+  if (IsBlankText(D_InstDescription))
     if (const TDatCommonSystem* parent = ParentSystem(); parent && parent->GetInstExist() == GetInstExist())
       return parent->InstDescriptionText();
   return D_InstDescription;
@@ -171,7 +172,7 @@ void TDatCommonSystem::UpdateSummaryOfSums() {
 
 std::string TDatCommonSystem::SummaryText() const {
   const std::string& description = InstDescriptionText();
-  if (IsBlankStr(description)) return {};
+  if (IsBlankText(description)) return {};
   std::string text = description;
   std::string params;
   std::vector<std::string> seen;
@@ -198,13 +199,30 @@ namespace {
 constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
 }  // namespace
 
-void TDatCommonSystem::AnnounceOwnCalcData() const {
-  PrefetchBytes(this, kSystemBytes);
-  for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
+void TDatCommonSystem::AnnounceOwnCalcData(TCalcDataStep step) const {
   const auto* pom = ClassCast<TDatCommonPomSystem>(this);
-  if (!pom) return;
-  PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
-  for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+  switch (step) {
+    case TCalcDataStep::Object:
+      PrefetchBytes(this, kSystemBytes);
+      return;
+    case TCalcDataStep::Lists:
+      if (Items.Count() > 0) PrefetchBytes(&*Items.begin(), Items.Count() * sizeof(TStreamableObject*));
+      if (!pom) return;
+      PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
+      if (pom->ElectricItems.Count() > 0)
+        PrefetchBytes(&*pom->ElectricItems.begin(), pom->ElectricItems.Count() * sizeof(TStreamableObject*));
+      return;
+    case TCalcDataStep::Entries:
+      for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
+      if (!pom) return;
+      for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+      return;
+  }
+}
+
+void TDatCommonSystem::AnnounceOwnCalcData() const {
+  for (TCalcDataStep step : {TCalcDataStep::Object, TCalcDataStep::Lists, TCalcDataStep::Entries})
+    AnnounceOwnCalcData(step);
 }
 
 void TDatCommonSystem::DataChanged() {

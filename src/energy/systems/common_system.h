@@ -125,8 +125,12 @@ class TDatCommonSystem : public TDatObject {
   void GrowItemsToParent();
 
   void DataChanged() override;
-  // Announces the memory this system's calculation reads: the system, its
-  // items and, with auxiliary devices, the devices and electric rows.
+  // Announces the memory this system's calculation reads in three steps,
+  // each following the pointers the one before loaded: the system; its
+  // lists of items, devices and electric rows; the items and rows. Taking
+  // several systems step by step lets the memory of all of them load together.
+  enum class TCalcDataStep { Object, Lists, Entries };
+  void AnnounceOwnCalcData(TCalcDataStep step) const;
   void AnnounceOwnCalcData() const;
   void RecalcRoot() override { ClearCalcValues(); }
   // Works the typed values out again from their texts, so what a fixed-tree
@@ -142,8 +146,12 @@ class TDatCommonSystem : public TDatObject {
 
  protected:
   virtual void DropMemos();
-  // What DataChanged announces before the calculation: this system's memory.
-  virtual void AnnounceCalcData() const { AnnounceOwnCalcData(); }
+  // What DataChanged announces before the calculation: the memory of a
+  // system without an owner of all six systems; the heating announces
+  // those of such an owner (IDatECerSystemsOwner::AnnounceSystemsCalcData).
+  virtual void AnnounceCalcData() const {
+    if (!SystemsOwner()) AnnounceOwnCalcData();
+  }
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;
