@@ -6,7 +6,6 @@
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "energy/systems/blank_text.h"
-#include "energy/systems/pom_system.h"
 #include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
 
@@ -200,22 +199,11 @@ constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
 }  // namespace
 
 void TDatCommonSystem::AnnounceOwnCalcData(TCalcDataStep step) const {
-  const auto* pom = ClassCast<TDatCommonPomSystem>(this);
   switch (step) {
-    case TCalcDataStep::Object:
-      PrefetchBytes(this, kSystemBytes);
-      return;
-    case TCalcDataStep::Lists:
-      if (Items.Count() > 0) PrefetchBytes(&*Items.begin(), Items.Count() * sizeof(TStreamableObject*));
-      if (!pom) return;
-      PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
-      if (pom->ElectricItems.Count() > 0)
-        PrefetchBytes(&*pom->ElectricItems.begin(), pom->ElectricItems.Count() * sizeof(TStreamableObject*));
-      return;
+    case TCalcDataStep::Object: PrefetchBytes(this, kSystemBytes); return;
+    case TCalcDataStep::Lists: AnnounceList(Items); return;
     case TCalcDataStep::Entries:
       for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
-      if (!pom) return;
-      for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
       return;
   }
 }

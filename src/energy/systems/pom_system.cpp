@@ -354,6 +354,16 @@ void TDatCommonPomSystem::DistributeEel() {
   }
 }
 
+void TDatCommonPomSystem::AnnounceOwnCalcData(TCalcDataStep step) const {
+  TDatCommonSystem::AnnounceOwnCalcData(step);
+  if (step == TCalcDataStep::Lists) {
+    PrefetchBytes(Devices.data(), Devices.size() * sizeof(TSystemDevice));
+    AnnounceList(ElectricItems);
+  } else if (step == TCalcDataStep::Entries) {
+    for (const TStreamableObject* row : ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+  }
+}
+
 void TDatCommonPomSystem::Load(TObjectStream& s) {
   TDatCommonSystem::Load(s);
   eel_ = s.ReadDouble();
