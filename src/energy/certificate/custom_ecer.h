@@ -159,6 +159,7 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   double GetQNV_stools() const override { return V->GetEel(); }
   double GetQNW_stools() const override { return W->GetEel(); }
   double GetQNL_system() const override { return L->GetQN_System(); }
+  void AnnounceSystemsCalcData() const override;
   bool IsLocalHSystem() const override { return H->IsLocalSystem(); }
   bool IsLocalCSystem() const override { return C->IsLocalSystem(); }
   bool CoolingInstExists() const override { return C->GetInstExist() == 1; }

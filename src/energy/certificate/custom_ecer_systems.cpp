@@ -106,6 +106,15 @@ std::array<TDatCommonSystem*, 5> TCustomDatECer::Systems() const {
   return {H.get(), W.get(), V.get(), E.get(), C.get()};
 }
 
+void TCustomDatECer::AnnounceSystemsCalcData() const {
+  using TStep = TDatCommonSystem::TCalcDataStep;
+  const std::array<TDatCommonSystem*, 5> systems = Systems();
+  for (TStep step : {TStep::Object, TStep::Lists, TStep::Entries}) {
+    for (const TDatCommonSystem* system : systems) system->AnnounceOwnCalcData(step);
+    L->AnnounceOwnCalcData(step);
+  }
+}
+
 void TCustomDatECer::LoadSystems(TObjectStream& s) {
   H->Load(s);
   W->Load(s);

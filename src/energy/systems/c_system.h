@@ -24,11 +24,11 @@ class TDatCSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { eseer, etaCe, etaCd, etaCs };
   std::array<TSystemEfficiency, 4> Eta;
-  // EtaValue's answers (see there).
-  std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  // The efficiencies as ResolvedEtas works them out (see there).
+  TFixedTreeMemo<std::array<double, 4>> EtaMemo;
   void DropMemos() override {
     TDatCommonSystemItem::DropMemos();
-    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+    EtaMemo.Drop();
   }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }

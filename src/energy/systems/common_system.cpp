@@ -5,7 +5,7 @@
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
-#include "energy/systems/pom_system.h"
+#include "energy/systems/blank_text.h"
 #include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
 
@@ -75,7 +75,7 @@ int32_t TDatCommonSystem::GetMultiSystem() const {
 }
 
 const std::string& TDatCommonSystem::InstDescriptionText() const {
-  if (IsBlankStr(D_InstDescription))
+  if (IsBlankText(D_InstDescription))
     if (const TDatCommonSystem* parent = ParentSystem(); parent && parent->GetInstExist() == GetInstExist())
       return parent->InstDescriptionText();
   return D_InstDescription;
@@ -171,7 +171,7 @@ void TDatCommonSystem::UpdateSummaryOfSums() {
 
 std::string TDatCommonSystem::SummaryText() const {
   const std::string& description = InstDescriptionText();
-  if (IsBlankStr(description)) return {};
+  if (IsBlankText(description)) return {};
   std::string text = description;
   std::string params;
   std::vector<std::string> seen;
@@ -194,26 +194,28 @@ void TDatCommonSystem::UpdateInstSumDescription() {
 }
 
 namespace {
-
 // About the size of the largest system and item objects.
 constexpr size_t kSystemBytes = 1152, kItemBytes = 576;
+}  // namespace
 
-// Announces the memory the calculation of System reads: the system, its
-// items and, with auxiliary devices, the devices and electric rows.
-void PrefetchCalcData(const TDatCommonSystem& system) {
-  PrefetchBytes(&system, kSystemBytes);
-  for (const TStreamableObject* item : system.Items) PrefetchBytes(item, kItemBytes);
-  const auto* pom = ClassCast<TDatCommonPomSystem>(&system);
-  if (!pom) return;
-  PrefetchBytes(pom->Devices.data(), pom->Devices.size() * sizeof(TSystemDevice));
-  for (const TStreamableObject* row : pom->ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
+void TDatCommonSystem::AnnounceOwnCalcData(TCalcDataStep step) const {
+  switch (step) {
+    case TCalcDataStep::Object: PrefetchBytes(this, kSystemBytes); return;
+    case TCalcDataStep::Lists: AnnounceList(Items); return;
+    case TCalcDataStep::Entries:
+      for (const TStreamableObject* item : Items) PrefetchBytes(item, kItemBytes);
+      return;
+  }
 }
 
-}  // namespace
+void TDatCommonSystem::AnnounceOwnCalcData() const {
+  for (TCalcDataStep step : {TCalcDataStep::Object, TCalcDataStep::Lists, TCalcDataStep::Entries})
+    AnnounceOwnCalcData(step);
+}
 
 void TDatCommonSystem::DataChanged() {
   if (!CanCalc()) return;
-  PrefetchCalcData(*this);
+  AnnounceCalcData();
   TDatObject::DataChanged();
   SumItems();
 }

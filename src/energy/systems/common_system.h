@@ -17,6 +17,7 @@
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
+#include "energy/systems/prefetch.h"
 #include "energy/systems/system_globals.h"
 #include "energy/systems/system_item.h"
 
@@ -125,6 +126,13 @@ class TDatCommonSystem : public TDatObject {
   void GrowItemsToParent();
 
   void DataChanged() override;
+  // Announces the memory this system's calculation reads in three steps,
+  // each following the pointers the one before loaded: the system; its
+  // lists of items, devices and electric rows; the items and rows. Taking
+  // several systems step by step lets the memory of all of them load together.
+  enum class TCalcDataStep { Object, Lists, Entries };
+  virtual void AnnounceOwnCalcData(TCalcDataStep step) const;
+  void AnnounceOwnCalcData() const;
   void RecalcRoot() override { ClearCalcValues(); }
   // Works the typed values out again from their texts, so what a fixed-tree
   // scope remembered of the system and its items is dropped (DropMemos).
@@ -139,6 +147,16 @@ class TDatCommonSystem : public TDatObject {
 
  protected:
   virtual void DropMemos();
+  // Announces the array of a list's object pointers.
+  static void AnnounceList(const TObjectCollection& list) {
+    if (list.Count() > 0) PrefetchBytes(&*list.begin(), list.Count() * sizeof(TStreamableObject*));
+  }
+  // What DataChanged announces before the calculation: the memory of a
+  // system without an owner of all six systems; the heating announces
+  // those of such an owner (IDatECerSystemsOwner::AnnounceSystemsCalcData).
+  virtual void AnnounceCalcData() const {
+    if (!SystemsOwner()) AnnounceOwnCalcData();
+  }
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;

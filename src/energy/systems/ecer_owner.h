@@ -63,6 +63,9 @@ class IDatECerSystemsOwner {
   virtual double GetQNV_stools() const = 0;
   virtual double GetQNW_stools() const = 0;
   virtual double GetQNL_system() const = 0;
+  // Announces the memory that bringing every system of the owner up to date
+  // reads (TDatCommonSystem::AnnounceOwnCalcData of each); nothing by default.
+  virtual void AnnounceSystemsCalcData() const {}
 };
 
 }  // namespace hqz

@@ -4,12 +4,15 @@
 // text. An empty one follows the item at the same place in the parent
 // system. The item classes keep them as an array Eta and answer the
 // catalogue's value through a static CatalogueEta(index, crc).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "core/objects/properties.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/blank_text.h"
 #include "core/values/no_value.h"
 #include "energy/systems/system_item.h"
 
@@ -31,48 +34,42 @@ int32_t EtaChoice(const Item& item, size_t e) {
   return item.Eta[e].SymbolCRC32;
 }
 
+// Every efficiency of Item worked out together, once per fixed-tree scope
+// and kept in the item's EtaMemo: typed; else, without an own choice, the
+// inherited item's; else the catalogue item's value; else no value.
 template <class Item>
-double EtaValue(const Item& item, size_t e);
+using TResolvedEtas = std::array<double, std::tuple_size_v<decltype(Item::Eta)>>;
 
-// Typed; else, without an own choice, the inherited item's; else the
-// catalogue item's value; else no value. Once per fixed-tree scope, kept in
-// the item's EtaMemo. Inherited answers the inherited item when asked.
-template <class Item, class Inherited>
-double EtaValueWith(const Item& item, size_t e, Inherited& inherited) {
-  return item.EtaMemo.at(e).Get([&item, e, &inherited] {
-    const TSystemEfficiency& own = item.Eta[e];
-    if (!IsBlankStr(own.For)) return own.Value;
-    if (IsNoValueInt(own.SymbolCRC32)) {
-      const Item* parent = inherited();
-      return parent ? EtaValue(*parent, e) : kNoValueFloat;
+template <class Item>
+const TResolvedEtas<Item>& ResolvedEtas(const Item& item) {
+  using TEtas = TResolvedEtas<Item>;
+  return item.EtaMemo.Ref([&item] {
+    TEtas resolved;
+    // The inherited item's record, looked up at the first efficiency that
+    // follows it and read in place: no other call reaches it before this ends.
+    const TEtas* theirs = nullptr;
+    bool looked = false;
+    for (size_t e = 0; e < resolved.size(); ++e) {
+      const TSystemEfficiency& own = item.Eta[e];
+      if (!IsBlankText(own.For)) {
+        resolved[e] = own.Value;
+      } else if (IsNoValueInt(own.SymbolCRC32)) {
+        if (!looked) {
+          if (const Item* parent = InheritedAs(item)) theirs = &ResolvedEtas(*parent);
+          looked = true;
+        }
+        resolved[e] = theirs ? (*theirs)[e] : kNoValueFloat;
+      } else {
+        resolved[e] = own.SymbolCRC32 != 0 ? Item::CatalogueEta(e, own.SymbolCRC32) : kNoValueFloat;
+      }
     }
-    return own.SymbolCRC32 != 0 ? Item::CatalogueEta(e, own.SymbolCRC32) : kNoValueFloat;
+    return resolved;
   });
 }
 
-// The inherited item of Item, looked up once however many efficiencies ask.
-template <class Item>
-class TInheritedOnce {
- public:
-  explicit TInheritedOnce(const Item& item) : item_(item) {}
-  const Item* operator()() {
-    if (!found_) {
-      inherited_ = InheritedAs(item_);
-      found_ = true;
-    }
-    return inherited_;
-  }
-
- private:
-  const Item& item_;
-  const Item* inherited_ = nullptr;
-  bool found_ = false;
-};
-
 template <class Item>
 double EtaValue(const Item& item, size_t e) {
-  TInheritedOnce<Item> inherited(item);
-  return EtaValueWith(item, e, inherited);
+  return ResolvedEtas(item).at(e);
 }
 
 // A different catalogue item drops the typed efficiency.
@@ -80,9 +77,9 @@ void SetEtaChoice(TSystemEfficiency& eta, int32_t crc);
 // The product of the efficiencies in the order given, skipping missing ones.
 template <class Item>
 double EtaProduct(const Item& item, std::initializer_list<size_t> order) {
-  TInheritedOnce<Item> inherited(item);
+  const auto& resolved = ResolvedEtas(item);
   double eta = 1.0;
-  for (size_t e : order) MulFloatValueBy(eta, EtaValueWith(item, e, inherited));
+  for (size_t e : order) MulFloatValueBy(eta, resolved.at(e));
   return eta;
 }
 

@@ -116,6 +116,13 @@ void TDatHSystem::Store(TObjectStream& s) const {
   StoreDevices(s);
 }
 
+void TDatHSystem::AnnounceCalcData() const {
+  if (const IDatECerSystemsOwner* owner = SystemsOwner())
+    owner->AnnounceSystemsCalcData();
+  else
+    AnnounceOwnCalcData();
+}
+
 bool TDatHSystem::IsEmpty() const { return TDatCommonPomSystem::IsEmpty() && DevicesEmpty(); }
 
 }  // namespace hqz

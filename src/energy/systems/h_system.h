@@ -23,11 +23,11 @@ class TDatHSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { etaHg, etaHd, etaHVe, etaHs };
   std::array<TSystemEfficiency, 4> Eta;
-  // EtaValue's answers (see there).
-  std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  // The efficiencies as ResolvedEtas works them out (see there).
+  TFixedTreeMemo<std::array<double, 4>> EtaMemo;
   void DropMemos() override {
     TDatCommonSystemItem::DropMemos();
-    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+    EtaMemo.Drop();
   }
 
   // Typed, else the inherited item's, else the catalogue item's recommended value.
@@ -76,6 +76,10 @@ class TDatHSystem : public TDatCommonPomSystem {
 
  protected:
   bool DeviceRunsForSeason(size_t d) const override { return d == hPompCir || d == hBoilerAut; }
+  // Every calculation of an owner brings the heating up to date first, so
+  // the heating announces the memory of all the owner's systems: they load
+  // together rather than one after another.
+  void AnnounceCalcData() const override;
 };
 
 // A season length in hours rounded to an integer; no value stays none.

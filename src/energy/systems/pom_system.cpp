@@ -7,6 +7,7 @@
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/blank_text.h"
 #include "energy/systems/e_system.h"
 
 namespace hqz {
@@ -184,13 +185,13 @@ TDatCommonPomSystem::TResolvedDevices TDatCommonPomSystem::ResolveDevices() cons
         parent &&
         (!ownChoice || own.SymbolCRC32 == (followsResolved ? theirs[d].Symbol : parent->Devices.at(d).SymbolCRC32));
     const bool catalogue = !follows && IsCatalogueChoice(r.Symbol) && cat;
-    if (!IsBlankStr(own.ForQel))
+    if (!IsBlankText(own.ForQel))
       r.Qel = own.Qel;
     else if (follows)
       r.Qel = theirs[d].Qel;
     else
       r.Qel = catalogue ? cat->GetQelRec(r.Symbol) : kNoValueFloat;
-    r.TypedTel = !IsBlankStr(own.ForTel);
+    r.TypedTel = !IsBlankText(own.ForTel);
     if (r.TypedTel) {
       r.Tel = own.Tel;
     } else if (follows) {
@@ -223,8 +224,11 @@ void TDatCommonPomSystem::SetDeviceSymbolCRC32(size_t d, int32_t crc) {
 
 namespace {
 double DeviceEnergyOf(double qel, int32_t tel, double area) {
-  if (IsNoValueInt(tel)) return kNoValueFloat;
-  return DivValues(MulValues(MulValues(qel, tel), area), 1000.0);
+  if (IsNoValueInt(tel) || IsNoValueFloat(qel) || IsNoValueFloat(area)) return kNoValueFloat;
+  const double perArea = qel * tel;
+  if (IsNoValueFloat(perArea)) return kNoValueFloat;
+  const double energy = perArea * area;
+  return IsNoValueFloat(energy) ? kNoValueFloat : energy / 1000.0;
 }
 }  // namespace
 
@@ -347,6 +351,16 @@ void TDatCommonPomSystem::DistributeEel() {
     row.W = prices[i].W;
     row.WSymbolCRC32 = prices[i].WSymbolCRC32;
     row.Calc(eel);
+  }
+}
+
+void TDatCommonPomSystem::AnnounceOwnCalcData(TCalcDataStep step) const {
+  TDatCommonSystem::AnnounceOwnCalcData(step);
+  if (step == TCalcDataStep::Lists) {
+    PrefetchBytes(Devices.data(), Devices.size() * sizeof(TSystemDevice));
+    AnnounceList(ElectricItems);
+  } else if (step == TCalcDataStep::Entries) {
+    for (const TStreamableObject* row : ElectricItems) PrefetchBytes(row, sizeof(TDatElectricToolItem));
   }
 }
 

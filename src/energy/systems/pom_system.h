@@ -112,6 +112,9 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   void AddSystemSums(const TDatCommonSystem& other) override;
   // Prices the auxiliary electricity with the building's electricity system.
   void DistributeEel();
+  // The system's memory, then its devices and electric rows.
+  void AnnounceOwnCalcData(TCalcDataStep step) const override;
+  using TDatCommonSystem::AnnounceOwnCalcData;
   TDatElectricToolItem* ElectricItem(int32_t i) const {
     return static_cast<TDatElectricToolItem*>(ElectricItems.At(i));
   }

@@ -11,6 +11,7 @@ inline constexpr size_t kCacheLine = 64;
 
 inline void PrefetchBytes(const void* p, size_t bytes) {
   const char* c = static_cast<const char*>(p);
+#pragma GCC unroll 32
   for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(c + offset);
 }
 

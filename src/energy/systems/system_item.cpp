@@ -4,6 +4,7 @@
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "energy/systems/blank_text.h"
 #include "energy/systems/common_system.h"
 #include "energy/systems/pom_system.h"
 
@@ -84,7 +85,7 @@ std::string TDatCommonSystemItem::GetSymbol() const {
 }
 
 std::string TDatCommonSystemItem::GetWorkParameters() const {
-  if (IsBlankStr(D_WorkParameters))
+  if (IsBlankText(D_WorkParameters))
     if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetWorkParameters();
   return D_WorkParameters;
 }
@@ -102,7 +103,7 @@ double TDatCommonSystemItem::GetW() const {
 }
 
 double TDatCommonSystemItem::WOf() const {
-  if (!IsBlankStr(D_ForW)) return D_W;
+  if (!IsBlankText(D_ForW)) return D_W;
   if (IsNoValueInt(D_WSymbolCRC32))
     if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetW();
   const int32_t crc = GetWSymbolCRC32();

@@ -26,11 +26,11 @@ class TDatWSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { etaWg, etaWd, etaWs };
   std::array<TSystemEfficiency, 3> Eta;
-  // EtaValue's answers (see there).
-  std::array<TFixedTreeMemo<double>, 3> EtaMemo;
+  // The efficiencies as ResolvedEtas works them out (see there).
+  TFixedTreeMemo<std::array<double, 3>> EtaMemo;
   void DropMemos() override {
     TDatCommonSystemItem::DropMemos();
-    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+    EtaMemo.Drop();
   }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }

@@ -156,6 +156,47 @@ TEST_F(TFixedTree, DevicesFollowThroughTwoLevelsInsideAndOutsideAScope) {
   expectGroup(0.3, "in a scope");
 }
 
+// An item's efficiencies are worked out together from the inherited item's
+// record: typed, followed, from the catalogue, or none where the choice is
+// "none" or nothing is chosen at any level. A change at the building is seen
+// by the next scope, not by the one that resolved it.
+TEST_F(TFixedTree, EfficienciesResolveTogetherThroughTwoLevels) {
+  using E = TDatHSystemItem;
+  TFakeECer group{&zone};
+  TDatHSystemItem& top = BuildingItem();
+  top.SetEtaSymbolCRC32(E::etaHd, AddEfficiency<TCatEtaHdItem>(DM_CatEtaHd(), "Rury", 0.95));
+  top.SetEtaSymbolCRC32(E::etaHVe, 0);
+  auto& middle = static_cast<TDatHSystemItem&>(*zone.H.Item(0));
+  Type(middle.Eta[E::etaHVe].For, middle.Eta[E::etaHVe].Value, 0.8);
+  const auto& bottom = static_cast<const TDatHSystemItem&>(*group.H.Item(0));
+  struct TCase {
+    E::TEta Eta;
+    double Building, Zone, Group;
+  };
+  auto expectAll = [&](double hg, const char* when) {
+    for (const TCase& c : {TCase{E::etaHg, hg, hg, hg}, TCase{E::etaHd, 0.95, 0.95, 0.95},
+                           TCase{E::etaHVe, kNoValueFloat, 0.8, 0.8},
+                           TCase{E::etaHs, kNoValueFloat, kNoValueFloat, kNoValueFloat}}) {
+      EXPECT_DOUBLE_EQ(top.GetEta(c.Eta), c.Building) << when << ", efficiency " << c.Eta;
+      EXPECT_DOUBLE_EQ(middle.GetEta(c.Eta), c.Zone) << when << ", efficiency " << c.Eta;
+      EXPECT_DOUBLE_EQ(bottom.GetEta(c.Eta), c.Group) << when << ", efficiency " << c.Eta;
+    }
+    // EtaHg x EtaHs x EtaHd x EtaHVe, the missing ones skipped.
+    EXPECT_DOUBLE_EQ(top.GetEtatot(), hg * 0.95) << when;
+    EXPECT_DOUBLE_EQ(bottom.GetEtatot(), hg * 0.95 * 0.8) << when;
+  };
+  expectAll(0.9, "outside a scope");
+  {
+    const TECerTreeFixed fixed;
+    expectAll(0.9, "first reads in the scope");
+    top.Eta[E::etaHg].Value = 0.7;
+    expectAll(0.9, "the same scope after the change");
+  }
+  expectAll(0.7, "outside a scope after the change");
+  const TECerTreeFixed next;
+  expectAll(0.7, "the next scope");
+}
+
 TEST_F(TFixedTree, ACopiedItemRemembersNothingOfItsSource) {
   const TECerTreeFixed fixed;
   EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
