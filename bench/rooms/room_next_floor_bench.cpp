@@ -39,6 +39,7 @@
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/room_tree_editing.h"
+#include "rooms/modules/selection_tree.h"
 #include "rooms/rooms_startup.h"
 
 namespace {
@@ -50,20 +51,6 @@ using TClock = std::chrono::steady_clock;
 double Seconds(TClock::time_point start) { return std::chrono::duration<double>(TClock::now() - start).count(); }
 
 constexpr int kFloorRooms = 100;
-
-// The selection: every room of the floor.
-class TBenchTree final : public IRoomTreeView {
- public:
-  std::vector<TCustomDatBuildPart*> Rooms;
-  std::vector<TCustomDatBuildPart*> Selected() const override { return Rooms; }
-  TCustomDatBuildPart* Focused() const override { return Rooms.empty() ? nullptr : Rooms.back(); }
-  bool ShowsSubNodes() const override { return true; }
-  bool IsCollapsed(const TCustomDatBuildPart&) const override { return false; }
-  void Deselect(const TCustomDatBuildPart&) override {}
-  void SelectOnly(TCustomDatBuildPart&) override {}
-  bool AllowInsert(TCustomDatBuildPart&) override { return true; }
-  void ItemsInserted(const std::vector<TCustomDatBuildPart*>&, TCustomDatBuildPart*) override {}
-};
 
 struct TNextFloorProject {
   TNextFloorProject() {
@@ -101,12 +88,12 @@ struct TNextFloorProject {
       std::unique_ptr<TDatRoom> room = MakeBenchRoom();
       room->SetSymbol(std::to_string(1001 + r));
       room->SetTreeLevel(1);
-      Tree.Rooms.push_back(room.get());
+      Tree.Parts.push_back(room.get());
       Rooms->CatAll().InsertItem(std::move(room));
     }
     Rooms->SyncTree();
     TObjectCollection borrowed;
-    for (TCustomDatBuildPart* room : Tree.Rooms) borrowed.Add(std::unique_ptr<TStreamableObject>(room));
+    for (TCustomDatBuildPart* room : Tree.Parts) borrowed.Add(std::unique_ptr<TStreamableObject>(room));
     auto s = TObjectStream::CreateMemory();
     WriteRoomStream(Rooms->StreamContext(), *s, borrowed);
     while (borrowed.Count() > 0) static_cast<void>(borrowed.Take(borrowed.Count() - 1).release());
@@ -126,7 +113,8 @@ struct TNextFloorProject {
   std::unique_ptr<TDM_DatBuildingZone> Zones;
   std::unique_ptr<TDM_DatRoomGroup> Groups;
   std::unique_ptr<TDM_DatRoom> Rooms;
-  TBenchTree Tree;
+  // The selection: every room of the floor.
+  test::TSelectionTree Tree;
   std::string Bytes;
 };
 

@@ -28,6 +28,7 @@
 #include "rooms/modules/bc_item_table.h"
 #include "rooms/modules/room_tables.h"
 #include "rooms/modules/room_tree_editing.h"
+#include "rooms/modules/selection_tree.h"
 #include "rooms/modules/thermal_bridge_table.h"
 #include "rooms/modules/tree_text.h"
 #include "rooms/room/bc_item.h"
@@ -37,19 +38,6 @@
 
 namespace hqz::test {
 namespace {
-
-class TSelection final : public IRoomTreeView {
- public:
-  std::vector<TCustomDatBuildPart*> Parts;
-  std::vector<TCustomDatBuildPart*> Selected() const override { return Parts; }
-  TCustomDatBuildPart* Focused() const override { return Parts.empty() ? nullptr : Parts.back(); }
-  bool ShowsSubNodes() const override { return true; }
-  bool IsCollapsed(const TCustomDatBuildPart&) const override { return false; }
-  void Deselect(const TCustomDatBuildPart&) override {}
-  void SelectOnly(TCustomDatBuildPart&) override {}
-  bool AllowInsert(TCustomDatBuildPart&) override { return true; }
-  void ItemsInserted(const std::vector<TCustomDatBuildPart*>&, TCustomDatBuildPart*) override {}
-};
 
 class RoomNextFloorProject : public TCalcBuilding {
  protected:
@@ -193,7 +181,7 @@ TEST_F(RoomNextFloorProject, TheNextFloorComesBackFromTheFileWithItsSymbolsLinks
   Run();
   const std::map<std::string, double> before = Loads();
 
-  TSelection selection;
+  TSelectionTree selection;
   selection.Parts = {&Room("P1"), &Room("P2"), &Room("P3")};
   ASSERT_TRUE(CopyToNextFloor(*rooms, selection));
   ObjectClipboard().Clear();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/gui/tables/tab_window.h"
@@ -53,12 +54,17 @@ void InstallDialogs(TDM_DatRoom& module) {
       std::string forZ;
       if (shading && SelectZ(DialogParent(), *shading, forZ) && onSetText) onSetText(nullptr, forZ, "");
     };
+  // The chosen symbol replaces the cell's text; a cell the row's type or
+  // host gives (read-only for the linked row) offers nothing.
   if (TCustomQKField* other = record.FindField("PF_BCForTe"))
-    other->OnHelp = [m](TCustomQKField&, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
-      const auto* row = dynamic_cast<const TDatBCItem_InRoom*>(m->CurrentBCItem());
-      if (!row || row->OtherSideByType()) return;
+    other->OnHelp = [m](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
+      if (!m->CurrentBCItem() || sender.GetReadOnly()) return;
       std::string chosen;
-      if (SelectRoomOrSpace(DialogParent(), *m, text, chosen) && onSetText) onSetText(nullptr, chosen, "");
+      if (!SelectRoomOrSpace(DialogParent(), *m, text, chosen) || !onSetText) return;
+      const TSetTextMode mode = sender.SetTextMode;
+      sender.SetTextMode = stmReplace;
+      const TFinally restore([&] { sender.SetTextMode = mode; });
+      onSetText(nullptr, chosen, "");
     };
 }
 

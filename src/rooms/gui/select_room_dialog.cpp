@@ -53,7 +53,7 @@ std::string TF_SelectRoomOrSpace::Chosen() const {
 }
 
 bool SelectRoomOrSpace(QWidget* parent, TDM_DatRoom& module, const std::string& text, std::string& chosen) {
-  const std::vector<TRoomOrSpaceChoice> choices = RoomOrSpaceChoices(module, nullptr);
+  const std::vector<TRoomOrSpaceChoice> choices = OfferedRoomsOrSpaces(module);
   TF_SelectRoomOrSpace dialog(parent ? parent->window() : QApplication::activeWindow(), choices,
                               RoomOrSpaceStart(module, choices, text));
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -6,7 +6,9 @@
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -19,6 +21,7 @@
 #include "records/lookups/lookup_item.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/room_glyphs.h"
+#include "rooms/modules/room_tree_editing.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
 #include "rooms/room/bc_item.h"
@@ -33,6 +36,8 @@ inline constexpr uint32_t kMsgTypicalGroundComponent = MakeMessageId(kLevelCodeE
 inline constexpr uint32_t kMsgNoHeight = MakeMessageId(kLevelCodeHelp, 1194);
 inline constexpr uint32_t kMsgNoShadingZ = MakeMessageId(kLevelCodeError, 1217);
 inline constexpr int kStrDegreesCelsius = 1469;
+// The cell style of a value the program computed: the default-value colour.
+inline constexpr char kDefaultValueCellStyle = 'G';
 
 // A message of a check that lets the text stand once shown and refuses it unshown.
 uint8_t ShownOrRefused(bool showErrMsg) {
@@ -56,6 +61,85 @@ const TDatBC_Data* HostOf(const TDatBCItem_InRoom& row) {
 bool ZApplies(const TDatBCItem_InRoom& row) {
   const TDatBCItem* component = row.Component();
   return !component || !component->HasType() || component->GetTyp() == bcDZ || component->GetTyp() == bcOKZ;
+}
+
+// How a cell of a row shows: not applicable, read-only in the calculated
+// colour, in the default-value colour, grey.
+struct TBCCellState {
+  bool NotApplicable = false, Given = false, DefaultColour = false, Grey = false;
+};
+using TBCCellRule = TBCCellState (*)(const TDatBCItem_InRoom& row);
+
+bool Typed(const TDatBCItem* c) { return c && c->HasType(); }
+// A row built into another takes its other side from it.
+bool OtherSideFixed(const TDatBCItem_InRoom& row) { return row.GetParent() != nullptr; }
+
+TBCCellState OtherSideCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return {.Given = row.OtherSideByType() || OtherSideFixed(row), .Grey = c && c->IsOtherRoomDeleted()};
+}
+TBCCellState LengthCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return {.Given = c && c->HasCatalogueL_F()};
+}
+TBCCellState HeightCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return {.NotApplicable = Typed(c) && !c->HasLengthAndHeight(), .Given = c && c->HasFixedH()};
+}
+TBCCellState OrientationCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  const TDM_CatBC* catalogue = DM_CatBC();
+  return {.NotApplicable = Typed(c) && catalogue && catalogue->GetTypSet().contains(c->GetTyp()),
+          .Given = OtherSideFixed(row)};
+}
+TBCCellState HeatOffCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return {.NotApplicable = (c && (c->HasGivenTe() || c->HasReductionFactor())) || row.OtherSideByType(),
+          .Given = OtherSideFixed(row)};
+}
+TBCCellState ReducedHeatingCell(const TDatBCItem_InRoom& row) {
+  const auto* room = dynamic_cast<const TDatRoom*>(row.RoomObject());
+  return {.NotApplicable = room && !room->IsHeatedPart()};
+}
+// An addition applies to the types of dimension correction, the height's
+// only to those of them with a height; a computed one shows as a default.
+TBCCellState AdditionCell(const TDatBCItem_InRoom& row, bool height, const std::string& formula, double value) {
+  const TDatBCItem* c = row.Component();
+  const bool applies = !Typed(c) || (c->HasDimensionCorrection() && (!height || c->HasLengthAndHeight()));
+  return {.NotApplicable = !applies, .DefaultColour = applies && IsBlankStr(formula) && !IsNoValueFloat(value)};
+}
+TBCCellState LengthAdditionCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return c ? AdditionCell(row, false, c->GetD_ForL_FAdd(), c->D_L_FAdd) : TBCCellState{};
+}
+TBCCellState HeightAdditionCell(const TDatBCItem_InRoom& row) {
+  const TDatBCItem* c = row.Component();
+  return c ? AdditionCell(row, true, c->GetD_ForHAdd(), c->D_HAdd) : TBCCellState{};
+}
+TBCCellState ShadingCell(const TDatBCItem_InRoom& row) { return {.NotApplicable = !ZApplies(row)}; }
+
+// The cells whose look follows the row; those that can be given by the
+// row's catalogue component or host also turn read-only.
+constexpr struct {
+  const char* Field;
+  TBCCellRule Rule;
+  bool MayBeGiven;
+} kCellRules[] = {
+    {"PF_BCForTe", OtherSideCell, true},          {"PF_BCL_F", LengthCell, true},
+    {"PF_BCH", HeightCell, true},                 {"PF_BCOrient", OrientationCell, true},
+    {"PF_BCHeatOffType", HeatOffCell, true},      {"PF_BCTeho", ReducedHeatingCell, false},
+    {"PF_BCQtho", ReducedHeatingCell, false},     {"PF_BCL_FAdd", LengthAdditionCell, false},
+    {"PF_BCHAdd", HeightAdditionCell, false},     {"PF_BCZ", ShadingCell, false},
+    {"PF_BCAlfa", ShadingCell, false},
+};
+
+TBCCellState ApplyBCCellState(TCustomQKField& field, bool mayBeGiven, const TBCCellState& state) {
+  if (mayBeGiven) {
+    field.SetReadOnly(state.Given);
+    field.SetCalculated(state.Given);
+  }
+  field.SetFontColor(state.Grey ? clGray : field.DesignFontColor());
+  return state;
 }
 
 TDatBCItem_InRoom* Row(TDM_DatRoom& module) { return dynamic_cast<TDatBCItem_InRoom*>(module.CurrentBCItem()); }
@@ -196,6 +280,14 @@ std::vector<TRoomOrSpaceChoice> RoomOrSpaceChoices(TDM_DatRoom& module, const st
   return choices;
 }
 
+std::vector<TRoomOrSpaceChoice> OfferedRoomsOrSpaces(TDM_DatRoom& module) {
+  const std::unique_ptr<IRoomTreeView> tree = OpenRoomTree() ? OpenRoomTree()() : nullptr;
+  if (!tree) return RoomOrSpaceChoices(module, nullptr);
+  const std::vector<TCustomDatBuildPart*> parts = tree->Selected();
+  const std::vector<TCatItem*> selected(parts.begin(), parts.end());
+  return RoomOrSpaceChoices(module, &selected);
+}
+
 int32_t RoomOrSpaceStart(TDM_DatRoom& module, const std::vector<TRoomOrSpaceChoice>& choices, const std::string& text) {
   std::string key = AnsiUpperCase(TrimStr(text));
   if (key.empty())
@@ -246,13 +338,25 @@ void InstallBCItemCellHandlers(TDM_DatRoom& module) {
       id = glyph ? reinterpret_cast<intptr_t>(glyph) : -1;
     };
   }
-  // Z and the tilt apply only to components with shading (external doors and windows).
-  for (const char* name : {"PF_BCZ", "PF_BCAlfa"})
-    if (TCustomQKField* field = record.FindField(name))
-      field->OnGetTabCellStyle = [m](TCustomQKField&, char& style) {
+  // A field's read-only state and colours hold for the row linked last: set
+  // when a row is linked, and again for the row whose line is drawn.
+  for (const auto& rule : kCellRules)
+    if (TCustomQKField* field = record.FindField(rule.Field))
+      field->OnGetTabCellStyle = [m, &rule](TCustomQKField& sender, char& style) {
         const TDatBCItem_InRoom* row = Row(*m);
-        if (row && !ZApplies(*row)) style = kNotApplicableCellStyle;
+        if (!row) return;
+        const TBCCellState state = ApplyBCCellState(sender, rule.MayBeGiven, rule.Rule(*row));
+        if (state.NotApplicable)
+          style = kNotApplicableCellStyle;
+        else if (state.DefaultColour)
+          style = kDefaultValueCellStyle;
       };
+  record.OnFLinkObject = [m](TCustomQKDBRecord& sender) {
+    const TDatBCItem_InRoom* row = Row(*m);
+    for (const auto& rule : kCellRules)
+      if (TCustomQKField* field = sender.FindField(rule.Field))
+        ApplyBCCellState(*field, rule.MayBeGiven, row ? rule.Rule(*row) : TBCCellState{});
+  };
   if (TCustomQKField* other = record.FindField("PF_BCForTe")) {
     other->OnGetText = [m](TCustomQKField&, std::string& text, bool displayText, bool& useDefaultProc) {
       const TDatBCItem_InRoom* row = Row(*m);

@@ -68,6 +68,9 @@ struct TRoomOrSpaceChoice {
   std::string Symbol, Description;
 };
 std::vector<TRoomOrSpaceChoice> RoomOrSpaceChoices(TDM_DatRoom& module, const std::vector<TCatItem*>* selected);
+// The choices the help offers: with an open rooms tree (OpenRoomTree) only
+// the rooms of its selection, else every room; then the unheated spaces.
+std::vector<TRoomOrSpaceChoice> OfferedRoomsOrSpaces(TDM_DatRoom& module);
 // The choice to start at: the one of Text (upper case, trimmed), else of the
 // edited room's symbol for an empty text; -1 when none matches.
 int32_t RoomOrSpaceStart(TDM_DatRoom& module, const std::vector<TRoomOrSpaceChoice>& choices, const std::string& text);

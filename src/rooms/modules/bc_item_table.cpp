@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -26,6 +27,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
 #include "rooms/room/dat_room.h"
 
@@ -321,6 +323,45 @@ TLookUp* DUtbLookUpFor(int32_t typ, bool old) {
   }
 }
 
+bool IsWallDUtbCode(int32_t typ, const std::string& text) {
+  if (typ != bcSZ && typ != bcSZG) return false;
+  const int32_t index = WallBridgeCodeIndex(text);
+  const TDM_CatThermalBridge* bridges = DM_CatThermalBridge();
+  if (index < 0 || !bridges) return false;
+  const std::string code = "#" + std::to_string(index / 3) + "/" + std::to_string(index % 3);
+  return bridges->LUp_TBEN_12831_SZAndSZG().IndexOfCaption(code) >= 0;
+}
+
+void InstallDUtbCodes(TCustomQKField& field) {
+  const auto rowOf = [](const TCustomQKField& sender) {
+    return dynamic_cast<const TDatBCItem_InRoom*>(sender.GetLinkedObject());
+  };
+  field.OnCheckText = [rowOf](TCustomQKField& sender, bool, bool, const std::string& text, uint8_t& result,
+                              bool& useDefaultProc) {
+    const TDatBCItem_InRoom* row = rowOf(sender);
+    useDefaultProc = !row || !IsWallDUtbCode(row->GetTyp(), text);
+    if (!useDefaultProc) result = 0;
+  };
+  // A wall's code is worth the allowance for its room's volume.
+  field.OnGetValueFromFormula = [rowOf](TCustomQKField& sender, const std::string& text, double& value, bool& result,
+                                        bool& useDefaultProc, bool&) {
+    const TDatBCItem_InRoom* row = rowOf(sender);
+    useDefaultProc = !row || !IsWallDUtbCode(row->GetTyp(), text);
+    if (useDefaultProc) return;
+    const TDatRoom* room = dynamic_cast<const TDatRoom*>(row->RoomObject());
+    value = HeatLoadNormIsEN12831() ? WallBridgeAllowance(WallBridgeCodeIndex(text), room ? room->GetV() : kNoValueFloat)
+                                    : kNoValueFloat;
+    result = true;
+  };
+  field.OnGetText = [rowOf](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
+    const TDatBCItem_InRoom* row = rowOf(sender);
+    const TDatBCItem* component = row ? row->Component() : nullptr;
+    const std::string coded = displayText && component ? DUtbCodeText(*component, sender.GetNumFp()) : std::string();
+    useDefaultProc = coded.empty();
+    if (!useDefaultProc) text = coded;
+  };
+}
+
 uint8_t CheckBCNetArea(const TDatBCItem_InRoom& row) {
   const TDatBCItem* component = row.Component();
   const double excess = component ? component->GetFcError() : kNoValueFloat;
@@ -339,6 +380,7 @@ void InstallBCItemChecks(TDM_DatRoom& module) {
         sender.SetLookUp(DUtbLookUpFor(row ? row->GetTyp() : kNoValueInt, old));
       };
     }
+  if (TCustomQKField* dUtb = record.FindField("PF_BCdUtb")) InstallDUtbCodes(*dUtb);
   if (TCustomQKField* other = record.FindField("PF_BCForTe")) {
     TDM_DatRoom* m = &module;
     other->OnCheckText = [m](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,

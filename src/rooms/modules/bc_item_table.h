@@ -57,6 +57,14 @@ uint8_t CheckBCOtherSide(TDM_DatRoom& module, TCustomQKField& field, TDatBCItem_
 // exceed its area by at most TDatBCItem_InRoom::kNetAreaTolerance (text 1227).
 uint8_t CheckBCNetArea(const TDatBCItem_InRoom& row);
 
+// Whether Text is a ΔUtb code "#c/w" that a wall (type 13 or 15) takes: an
+// item of the bridge catalogue's LUp_TBEN_12831_SZAndSZG.
+bool IsWallDUtbCode(int32_t typ, const std::string& text);
+// PF_BCdUtb's check, value and display of the codes: a wall's code is
+// accepted and worth the allowance for its room's volume (under EN 12831),
+// and a value that comes from a code shows it (DUtbCodeText).
+void InstallDUtbCodes(TCustomQKField& field);
+
 // The bridge catalogue's list of ΔUtb codes a component of type Typ offers
 // under EN 12831 (Old: under PN-B-03406); none when the type has none or the
 // catalogue module does not exist.

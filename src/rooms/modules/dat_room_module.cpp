@@ -12,6 +12,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_writer.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
@@ -35,6 +36,7 @@
 #include "records/base/field_kinds.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -126,6 +128,8 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   HeatLoadPass = [](TDatRoom& room) {
     room.SetCalcState(true);
     room.GetQHL();
+    room.DistributeLoadShares();
+    room.SizeEmitters();
   };
   RegenerateAutomaticBridges = [](TDatRoom& room) { room.CalcRoomGeometry(); };
   InstallMonthLoops(*this);
@@ -570,8 +574,25 @@ void TDM_DatRoom::RecalcCurrentRoom() {
   for (int32_t i = 0; i < room->Components().Count(); ++i)
     if (auto* entry = dynamic_cast<TDatBCItem_InRoom*>(room->Components().At(i))) entry->SetCalcState(true);
   room->NotifyChanged();
+  // A room on the central mechanical ventilation of its group depends on
+  // the group's system: its air balance is reported with the room, and an
+  // outdated system is recalculated before the room.
+  auto* group = dynamic_cast<TDatRoomGroup*>(room->GetParentRoomGroup());
+  const TDatRoomVentSystem* own = room->GetRoomVentSystem();
+  const bool groupVentilation = group && own && !own->HasNoCentralMechVent();
   TDM_Errors* errors = DM_Errors();
-  if (errors) errors->ItemErrData().CheckObject(room, true);
+  if (errors) {
+    errors->ItemErrData().CheckObject(room, true);
+    if (groupVentilation)
+      errors->ItemErrData().RunCheck(
+          false,
+          [group, room](TStreamableObject*, TCustomErrorsWriter& writer) {
+            group->CheckMechanicalVentilationForRoom(writer, room->GetDisplaySymbol());
+          },
+          room);
+  }
+  if (groupVentilation)
+    if (const TDatVentSystem* system = group->GetVentSystem(); system && system->NeedsCalc()) group->RecalcVentSystem();
   if (HeatLoadPass) HeatLoadPass(*room);
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   if (errors && global && global->UseDetailedThermalBridges()) {
@@ -644,7 +665,7 @@ void TDM_DatRoom::RefreshRoomView() {
   show("PF_Qhgadd", shares && field("PF_UseType")->GetVisible());
   for (const char* name : {"PF_QTho", "PF_QTQVFh", "PF_Fh"}) show(name, shares && field("PF_QT")->GetVisible());
   if (TDM_DatRad* emitters = DM_DatRad()) emitters->R_Data().SetVisible(room->GetSelectRad());
-  show("PF_SelectRadVisibility", room->GetSelectRad());
+  r.FG_SelectRadDataAndRes().SetVisible(room->GetSelectRad());
   const bool received = !room->IncomingShares().empty();
   show("PFL_OtherRoomsDatDivideTo", received);
   r.R_OtherRoomsDivideTo().SetVisible(received);
@@ -663,13 +684,14 @@ void TDM_DatRoom::RefreshRoomView() {
   show("PF_CoolingType", cooling);
   const int32_t coolingType = room->GetCoolingType();
   for (const char* name : {"PF_TiC", "PF_ScheduleC"}) show(name, cooling && (coolingType == 1 || coolingType == 2));
+  // The group first; the rules of its members after it.
   const bool impairmentGroup = !noHeating && en12831;
-  show("PF_HeatImpairment", impairmentGroup);
+  r.FG_HeatImpairmentItems().SetVisible(impairmentGroup);
   const int32_t impairment = room->GetHeatImpairment();
   const bool impaired = !IsNoValueInt(impairment) && impairment > 0;
   const bool dT = impairmentGroup && impaired;
   for (const char* name : {"PF_HeatImpairmentdT", "PF_HeatingTime", "PF_Frh", "PF_Qrh"}) show(name, dT);
-  show("PF_LFhrErr", !dT && impaired);
+  show("PF_LFhrErr", impairmentGroup && !dT && impaired);
 }
 
 bool TDM_DatRoom::CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified) {

@@ -138,7 +138,7 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   std::function<void(int percent, int32_t textId)> ProgressText;
   // The heat-load pass of one room (Calc, its load shares handed on, its
   // emitter selection) and the regeneration of its automatic thermal
-  // bridges; none until the heat-load calculation exists.
+  // bridges; the module's own compute them, a test may put others.
   std::function<void(TDatRoom& room)> HeatLoadPass;
   std::function<void(TDatRoom& room)> RegenerateAutomaticBridges;
   // What the monthly energy modules bring to the pass: the month loops and
@@ -274,6 +274,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void R_DataFLinkObject(TDatRoom* room);
   // The visibility rules of the room window for the linked room.
   void RefreshRoomView();
+  // The selection of Item in CatAll: with TakeData the controls' input is
+  // taken; otherwise the records of the parts are unlinked and, in a view,
+  // select or edit mode, a room is linked to R_Data and recalculated, a
+  // used catalogue item of a bill linked directly, a zone, floor or group
+  // handed to its module.
+  void CatAllItemSelChange(TCustomCat& sender, TCatItem* item, bool takeData);
   // The catalogue's request for the controls' input of Item in a validate
   // mode (0 take, 1 take after acceptance, 2 only whether accepted).
   bool CatAllGetDataFromControls(TCatItem* item, int32_t validateMode, bool showErrMsg, bool& modified);

@@ -2,11 +2,18 @@
 // its columns, the item forms of the parts and the opening of the rooms
 // window.
 #include "catalog/cats/custom_cat.h"
+#include "catalog/items/mat_cat_item.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "core/base/codepage.h"
 #include "core/checks/error_item.h"
 #include "project/buildparts/build_part_cat.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/floors/dat_floor.h"
 #include "project/floors/dm_dat_floor.h"
+#include "project/groups/dm_dat_room_group.h"
+#include "project/groups/room_group.h"
+#include "project/zones/building_zone.h"
+#include "project/zones/dm_dat_zone.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_string.h"
@@ -58,28 +65,8 @@ void TDM_DatRoom::SetUpCatAllDialog() {
   cat.SetViewCatDlg(&catAllDlg_);
   cat.SetSelectCatDlg(&catAllDlg_);
 
-  // Taking the data asks the controls only; a room links the room record and
-  // is recalculated; a floor goes to the floors module.
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
-    if (takeData) {
-      const TCatModuleBusy busy(*this);
-      const bool wasModified = sender.GetModified();
-      bool modified = wasModified;
-      if (sender.GetDataFromControls(item, modified, false, false)) sender.SetModified(wasModified || modified);
-      return;
-    }
-    // An open cell edit belongs to the room shown so far, not to the next.
-    EndRoomTableEdits(true);
-    if (auto* room = dynamic_cast<TDatRoom*>(item)) {
-      records_->R_Data().LinkObject(room);
-      records_->R_VBalance().LinkObject(room->GetRoomVentSystem());
-      RecalcCurrentRoom();
-      return;
-    }
-    records_->R_Data().LinkObject(nullptr);
-    records_->R_VBalance().LinkObject(nullptr);
-    if (TDM_DatFloor* floors = DM_DatFloor(); floors && item && item->GetTyp() == 0)
-      floors->CatItemSelChange(sender, item, takeData);
+    CatAllItemSelChange(sender, item, takeData);
   };
   cat.OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item, TCustomCatItemForm0*& form) {
     records_->R_Data().LinkObject(nullptr);
@@ -96,6 +83,52 @@ void TDM_DatRoom::SetUpCatAllDialog() {
     form->SetDisplayMode(mode);
     form->Tag = classId;
   };
+}
+
+void TDM_DatRoom::CatAllItemSelChange(TCustomCat& sender, TCatItem* item, bool takeData) {
+  if (takeData) {
+    const TCatModuleBusy busy(*this);
+    const bool wasModified = sender.GetModified();
+    bool modified = wasModified;
+    if (sender.GetDataFromControls(item, modified, false, false)) sender.SetModified(wasModified || modified);
+    return;
+  }
+  // An open cell edit belongs to the part shown so far, not to the next.
+  EndRoomTableEdits(true);
+  if (TDM_DatBuildingZone* zones = DM_DatBuildingZone()) zones->LinkZone(nullptr);
+  if (TDM_DatFloor* floors = DM_DatFloor()) floors->R_Data().LinkObject(nullptr);
+  if (TDM_DatRoomGroup* groups = DM_DatRoomGroup()) groups->LinkGroup(nullptr);
+  records_->R_Data().LinkObject(nullptr);
+  if (!sender.ViewEx && !sender.SelectEx && sender.DisplayMode != cdmEditItems) return;
+  if (dynamic_cast<TMatCatItem*>(item)) {
+    records_->R_Data().LinkObject(item);
+    return;
+  }
+  if (auto* room = dynamic_cast<TDatRoom*>(item)) {
+    if (TDM_DatECer* ecer = DM_DatECer()) ecer->SetOnDataChanged([this] { CheckCurrentRoom(); });
+    {
+      const TCatModuleBusy busy(*this);
+      records_->R_Data().LinkObject(room);
+    }
+    RecalcCurrentRoom();
+    if (ICatItemForms* forms = CatModuleHooks().ItemForms)
+      if (TCustomCatItemForm0* form = forms->CatForm(sender); form && form->OnItemSelChange)
+        form->OnItemSelChange(*this, item, false);
+    return;
+  }
+  if (auto* zone = dynamic_cast<TDatBuildingZone*>(item)) {
+    if (TDM_DatBuildingZone* zones = DM_DatBuildingZone()) {
+      zones->LinkZone(zone);
+      zones->UpdateVisibility(*zone);
+    }
+    return;
+  }
+  if (dynamic_cast<TDatRoomGroup*>(item)) {
+    if (TDM_DatRoomGroup* groups = DM_DatRoomGroup()) groups->CatItemSelChange(sender, item, false);
+    return;
+  }
+  if (dynamic_cast<TDatFloor*>(item))
+    if (TDM_DatFloor* floors = DM_DatFloor()) floors->CatItemSelChange(sender, item, false);
 }
 
 void TDM_DatRoom::OpenRooms(const std::string& symbol, void* panel) {

@@ -7,8 +7,10 @@
 #include "catalogs/physics/modules/bridge_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/colours.h"
 #include "core/messages/message_box.h"
 #include "core/text/text_utils.h"
+#include "core/text/value_text.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/tables/db_tab_data.h"
@@ -37,6 +39,47 @@ constexpr TColumnWidth kColumnWidths[] = {
 };
 
 bool IsAutomatic(const TDatThermalBridge* bridge) { return bridge && bridge->GetPresetTyp() >= 0; }
+
+// The cell style of a length addition the program computes: the default-value colour.
+inline constexpr char kComputedAdditionStyle = 'G';
+
+// The look of Field for the bridge Row (none: as designed): every column of
+// a bridge left out of the calculation grey, the type of an automatic
+// bridge in the calculated colour.
+void ApplyBridgeCellState(TCustomQKField& field, const TDatThermalBridge* row) {
+  field.SetFontColor(row && !row->GetIncludeInCalc() ? clGray : field.DesignFontColor());
+  if (field.Name() == "PF_TB_Typ") field.SetCalculated(IsAutomatic(row));
+}
+
+// The look follows the row: set when a row is linked, and again for the row
+// whose line is drawn.
+void InstallBridgeCellStates(TDM_DatRoom& module, TQKDBRecord& record) {
+  TDM_DatRoom* m = &module;
+  const auto row = [m] { return dynamic_cast<const TDatThermalBridge*>(m->CurrentThermalBridge()); };
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i) {
+    TCustomQKField* field = record.GetField(i);
+    if (!field || field->OnGetTabCellStyle) continue;
+    const bool addition = field->Name() == "PF_TBLAdd";
+    field->OnGetTabCellStyle = [row, addition](TCustomQKField& sender, char& style) {
+      const TDatThermalBridge* bridge = row();
+      ApplyBridgeCellState(sender, bridge);
+      if (addition && bridge && IsBlankStr(bridge->GetD_ForLAdd())) style = kComputedAdditionStyle;
+    };
+  }
+  // A junction shared by two rooms counts half its ψ in each.
+  if (TCustomQKField* psi = record.FindField("PF_TBPsiL"); psi && !psi->OnGetText)
+    psi->OnGetText = [row](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
+      useDefaultProc = true;
+      const TDatThermalBridge* bridge = row();
+      if (!displayText || !bridge || !bridge->GetHalfPsi() || sender.IsEmpty()) return;
+      text = FloatValueToStr(0, sender.GetNumFp(), sender.GetAsFloat()) + "/2";
+      useDefaultProc = false;
+    };
+  record.OnFLinkObject = [row](TCustomQKDBRecord& sender) {
+    for (int32_t i = 0; i < sender.GetFieldCount(); ++i)
+      if (TCustomQKField* field = sender.GetField(i)) ApplyBridgeCellState(*field, row());
+  };
+}
 
 void InsertRow(TDM_DatRoom& module, int32_t row, bool& isOk) {
   TDatRoom* room = module.CurrentRoom();
@@ -108,6 +151,7 @@ TDBTabData& ThermalBridgeTable(TDM_DatRoom& module) {
   };
   t->OnInsRow = [m](TCustomTabData&, int32_t row, bool& isOk) { InsertRow(*m, row, isOk); };
   t->OnDelRow = [m](TCustomTabData&, int32_t row, bool& isOk) { DeleteRow(*m, row, isOk); };
+  InstallBridgeCellStates(module, record);
   if (TCustomQKField* symbol = record.FindField("PF_TBDisplaySymbol"))
     symbol->OnCheckText = [m](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
                               uint8_t& result, bool& useDefaultProc) {

@@ -225,6 +225,8 @@ double TDatBC_Data::GetL_F() const {
   return kNoValueFloat;
 }
 
+bool TDatBC_Data::HasCatalogueL_F() const { return (IsLengthTyp(GetTyp()) && HasFixedL()) || HasFixedArea(); }
+
 double TDatBC_Data::GetL_FAdd() const {
   return HeatLoadNormIsEN12831() && HasDimensionCorrection() ? D_L_FAdd : 0;
 }

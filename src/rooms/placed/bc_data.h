@@ -174,6 +174,9 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   bool HasFixedArea() const;
   bool HasFixedL() const;
   bool HasFixedH() const;
+  // The catalogue component gives L_F: its fixed length for the types below
+  // 4 and 13..15, its fixed area for any type.
+  bool HasCatalogueL_F() const;
   bool IsExternalByType() const;
   bool HasGivenTe() const;
   bool HasReductionFactor() const;

@@ -17,6 +17,7 @@
 #include "core/text/text_utils.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/dm_dat_vent.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -188,7 +189,22 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   receivedShares_ = AddRecord("R_OtherRoomsDivideTo", RoomReceivedShareFields());
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
+  BuildFieldGroups();
   ResolveLookUps();
+}
+
+void TRoomRecords::BuildFieldGroups() {
+  const auto group = [this](const char* name, std::initializer_list<const char*> members) {
+    auto* g = CreateComponent<TQKFieldsGroup>(name);
+    for (const char* member : members)
+      if (TCustomQKField* field = Field(member)) g->AddMember(field);
+    return g;
+  };
+  selectRadGroup_ = group("FG_SelectRadDataAndRes",
+                          {"PF_SelectRadVisibility", "PF_RadTVIncFProc", "PF_QHEAddQProc", "PF_QHEAddQ", "PF_Qprad",
+                           "PF_Qrad", "PF_Qdefrad", "PF_QallHE", "PF_Qdef"});
+  impairmentGroup_ = group("FG_HeatImpairmentItems", {"PF_HeatImpairment", "PF_LFhrErr", "PF_HeatingTime",
+                                                      "PF_HeatImpairmentdT", "PF_Frh", "PF_Qrh"});
 }
 
 void TRoomRecords::TakeVentSettings(TQKDBRecord& record) {

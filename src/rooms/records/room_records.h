@@ -22,6 +22,7 @@ class TCustomLookUp;
 class TCustomQKField;
 class TLookUp;
 class TQKDBRecord;
+class TQKFieldsGroup;
 
 // What a change in a room record asks of the rooms module.
 class IRoomRecordsOwner {
@@ -86,6 +87,11 @@ class TRoomRecords : public TComponent {
   TLookUp& LUp_BCInsertLevel() const { return *insertLevel_; }
   TLookUp& LUp_HoEnabled() const { return *heatOff_; }
 
+  // The inputs and results of the emitter selection, and the fields of the
+  // heat impairment (the set-back), each switched on and off together.
+  TQKFieldsGroup& FG_SelectRadDataAndRes() const { return *selectRadGroup_; }
+  TQKFieldsGroup& FG_HeatImpairmentItems() const { return *impairmentGroup_; }
+
  private:
   struct TPendingLookUp {
     TCustomQKField* Field;
@@ -97,6 +103,7 @@ class TRoomRecords : public TComponent {
   // ventilation module's fields of their quantities, when it exists.
   void TakeVentSettings(TQKDBRecord& record);
   void BuildLookUps();
+  void BuildFieldGroups();
 
   IRoomRecordsOwner* owner_ = nullptr;  // not owned
   TRoomModuleFinder finder_;
@@ -104,6 +111,7 @@ class TRoomRecords : public TComponent {
               *components_ = nullptr, *bridges_ = nullptr,
               *receivedShares_ = nullptr;  // owned as components, as are the look-ups
   TLookUp *orient_ = nullptr, *alfa_ = nullptr, *insertLevel_ = nullptr, *heatOff_ = nullptr;
+  TQKFieldsGroup *selectRadGroup_ = nullptr, *impairmentGroup_ = nullptr;  // owned as components
   std::vector<TPendingLookUp> pending_;
 };
 

@@ -13,6 +13,7 @@
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "core/text/text_utils.h"
+#include "core/text/value_text.h"
 #include "project/global/dat_global.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
@@ -237,6 +238,11 @@ double TDatBCItem::ComputedUtb() const {
   const int32_t t = GetTyp();
   if (options.EN12831) {
     const double fc = GetFc();
+    // A wall's code stands for the allowance of its room's present volume.
+    if (const int32_t code = In(t, {bcSZG, bcSZ}) ? WallBridgeCodeIndex(GetD_FordUtb()) : -1; code >= 0) {
+      const IComponentRoom* room = GetFirstRoom();
+      return WallBridgeAllowance(code, room ? room->RoomV() : kNoValueFloat);
+    }
     if (Has(D_dUtb)) return D_dUtb;
     if (!automatic) return kNoValueFloat;
     if (In(t, {bcSZG, bcSZ})) {
@@ -257,6 +263,37 @@ double TDatBCItem::ComputedUtb() const {
   if (Has(D_dUtbOld)) return D_dUtbOld;
   if (automatic && t == bcSZ && HasExternalOpeningInside()) return 0.05;
   return kNoValueFloat;
+}
+
+int32_t WallBridgeCodeIndex(const std::string& text) {
+  const std::string code = TrimStr(text);
+  if (code.size() < 4 || code[0] != '#') return -1;
+  const std::string rest = TrimStr(code.substr(1));
+  const size_t slash = rest.find('/');
+  if (slash == std::string::npos) return -1;
+  const std::string ceilings = TrimStr(rest.substr(0, slash)), walls = TrimStr(rest.substr(slash + 1));
+  const auto count = [](const std::string& digit) { return digit.size() == 1 && digit[0] >= '0' && digit[0] <= '2'; };
+  if (!count(ceilings) || !count(walls)) return -1;
+  return 3 * (ceilings[0] - '0') + (walls[0] - '0');
+}
+
+std::string DUtbCodeText(const TDatBCItem& component, int decimals) {
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
+  if (!options.EN12831) return {};
+  const int32_t t = component.GetTyp();
+  const double value = component.GetdUtb();
+  if (!Has(value)) return {};
+  const auto equals = [&](const std::string& code) { return "#" + code + "=" + FloatValueToStr(0, decimals, value); };
+  const bool wall = In(t, {bcSZG, bcSZ});
+  if (const int32_t code = wall ? WallBridgeCodeIndex(component.GetD_FordUtb()) : -1; code >= 0)
+    return equals(std::to_string(code / 3) + "/" + std::to_string(code % 3));
+  // Only the automatic allowance of an untyped value comes from the counts.
+  if (!options.SimplifiedBridges || !options.AutoBridges || !IsBlankStr(component.GetD_FordUtb())) return {};
+  const uint8_t ceilings = component.GetCeilingJoints(), walls = component.GetWallJoints();
+  const auto counted = [](uint8_t n) { return std::to_string(std::min<int>(n, 2)); };
+  if (wall && ceilings != kNoValueByte && walls != kNoValueByte) return equals(counted(ceilings) + "/" + counted(walls));
+  if (In(t, {bcDACH, bcSTRZ, bcSTRPP, bcSTDNW, bcSTDW}) && walls != kNoValueByte) return equals(std::to_string(walls));
+  return {};
 }
 
 // ---- insert level ----

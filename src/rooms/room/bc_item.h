@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "core/base/core_globals.h"
 #include "rooms/placed/bc_data.h"
@@ -20,12 +21,23 @@
 namespace hqz {
 
 class IComponentRoom;
+class TDatBCItem;
 class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 
 // The types whose area is length x height: doors, windows and walls.
 bool IsDimensionedTyp(int32_t typ);
+
+// The index 3 × ceilings + walls of a wall's ΔUtb code "#c/w" (each count
+// 0..2, spaces around allowed); -1 for any other text.
+int32_t WallBridgeCodeIndex(const std::string& text);
+// The display of a ΔUtb under EN 12831 that comes from a code (the typed
+// code of a wall, else the counts of the automatic allowance): "#c/w=" and
+// the value for walls, "#n=" and the value for roofs and external ceilings
+// (types 4, 9..12) with n the walls crossing the insulation; empty when the
+// value comes from no code.
+std::string DUtbCodeText(const TDatBCItem& component, int decimals);
 
 class TDatBCItem final : public TDatBC_Data {
   HQZ_CLASS(TDatBCItem)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -30,6 +31,8 @@
 #include "rooms/gui/select_z_dialog.h"
 #include "rooms/modules/bc_item_cells.h"
 #include "rooms/modules/bc_wt_errors_table.h"
+#include "rooms/modules/room_tree_editing.h"
+#include "rooms/modules/selection_tree.h"
 #include "rooms/modules/room_glyphs.h"
 #include "rooms/placed/shading.h"
 #include "rooms/room/bc_item.h"
@@ -144,8 +147,34 @@ TEST_F(BCCellsWindow, TheOtherSidesHelpListsRoomsAndSpaces) {
     dialog.Btn_Cancel->click();
   });
   EXPECT_EQ(Ask(*inner, "PF_BCForTe", true, ""), "none");
-  // An outdoor wall's other side is its type's: no help.
+  // An outdoor wall's other side is its type's, a window's its wall's: no help.
   EXPECT_EQ(Ask(*wall, "PF_BCForTe", true, ""), "none");
+  room->NormaliseComponentOrder();
+  ASSERT_EQ(window->GetParent(), wall);
+  EXPECT_EQ(Ask(*window, "PF_BCForTe", true, ""), "none");
+}
+
+// With the rooms window open only the rooms selected in its tree are
+// offered, then the unheated spaces; the choice replaces the cell's text.
+TEST_F(BCCellsWindow, TheOtherSidesHelpOffersTheRoomsSelectedInTheTree) {
+  OpenRoomTree() = [this] { return std::make_unique<TSelectionTree>(std::vector<TCustomDatBuildPart*>{neighbour}); };
+  const int32_t spaces = rooms->CatBu().GetCount();
+  WhileOpen<TF_SelectRoomOrSpace>([spaces](TF_SelectRoomOrSpace& dialog) {
+    ASSERT_EQ(dialog.LB_Items->topLevelItemCount(), 1 + spaces);
+    EXPECT_EQ(dialog.LB_Items->topLevelItem(0)->text(0), "1.02");
+    EXPECT_TRUE(dialog.LB_Items->topLevelItem(1)->text(0).startsWith("BU="));
+    Shoot(dialog, "select_room_or_space_of_the_tree");
+    dialog.Btn_Ok->click();
+  });
+  rooms->Records().R_BCItem().LinkObject(inner);
+  TCustomQKField& f = *rooms->Records().R_BCItem().FindField("PF_BCForTe");
+  TSetTextMode mode = stmInsert;
+  std::string given;
+  f.OnHelp(f, [&](TStreamableObject*, const std::string& t, const std::string&) { given = t, mode = f.SetTextMode; },
+           "");
+  OpenRoomTree() = nullptr;
+  EXPECT_EQ(given, "1.02");
+  EXPECT_EQ(mode, stmReplace);
 }
 
 TEST_F(BCCellsWindow, TheWT2008ListShowsTheModulesTable) {

@@ -11,7 +11,9 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/building/wt_requirements.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/colours.h"
 #include "core/messages/message_box.h"
 #include "core/objects/properties.h"
 #include "core/text/string_table.h"
@@ -179,6 +181,125 @@ TEST_F(BCItemCellsTest, ZAndTheTiltApplyOnlyToComponentsWithShading) {
       Field(name).OnGetTabCellStyle(Field(name), style);
       EXPECT_EQ(style == kNotApplicableCellStyle, !r.Applies);
     }
+}
+
+// The cells follow the row's type: "-" where the type has no such value,
+// read-only in the calculated colour where the type, the catalogue
+// component or the component the row is built into gives it, "G" for a
+// computed addition; a row towards a deleted room has its other side grey.
+TEST_F(BCItemCellsTest, TheCellsOfARowFollowItsType) {
+  AddComponent("OK2", 3, "1.3", "0.5", "1.5", "1.2");  // a window of a fixed size
+  TDatBCItem_InRoom* roof = &AddWall(*room, 10);
+  roof->Component()->SetD_DisplaySymbol("DACH1");
+  TDatBCItem_InRoom* floorRow = &AddWall(*room, 20);
+  floorRow->Component()->SetD_DisplaySymbol("PG1");
+  TDatBCItem_InRoom* fixed = &AddWall(*room, 1);
+  fixed->Component()->SetD_DisplaySymbol("OK2");
+  wall->Component()->D_L_FAdd = 0.25;
+  room->NormaliseComponentOrder();
+  Edited();
+  TDBTabData& table = BCItemTable(*module);
+  const auto rowOf = [this](const TDatBCItem_InRoom& row) { return room->Components().IndexOf(&row); };
+  ASSERT_EQ(inserted->GetParent(), wall);
+  // Per field: '-' not applicable, 'R' read-only and calculated, 'G' a
+  // computed value, ' ' as designed.
+  const struct {
+    TDatBCItem_InRoom* Row;
+    const char* Field;
+    char Look;
+  } cases[] = {
+      {wall, "PF_BCForTe", 'R'},        {inner, "PF_BCForTe", ' '},     {inserted, "PF_BCForTe", 'R'},
+      {wall, "PF_BCH", ' '},            {roof, "PF_BCH", '-'},          {floorRow, "PF_BCH", '-'},
+      {fixed, "PF_BCH", 'R'},           {fixed, "PF_BCL_F", 'R'},       {wall, "PF_BCL_F", ' '},
+      {wall, "PF_BCOrient", ' '},       {inner, "PF_BCOrient", '-'},    {floorRow, "PF_BCOrient", '-'},
+      {inserted, "PF_BCOrient", 'R'},   {inner, "PF_BCHeatOffType", ' '}, {wall, "PF_BCHeatOffType", '-'},
+      {inserted, "PF_BCHeatOffType", '-'}, {wall, "PF_BCTeho", ' '},    {wall, "PF_BCL_FAdd", 'G'},
+      {roof, "PF_BCL_FAdd", ' '},       {inner, "PF_BCL_FAdd", '-'},    {wall, "PF_BCHAdd", ' '},
+      {roof, "PF_BCHAdd", '-'},         {inner, "PF_BCHAdd", '-'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Row->Component()->GetDisplaySymbol() + " " + c.Field);
+    const int32_t col = ColumnOf(table, c.Field);
+    ASSERT_GE(col, 0);
+    ASSERT_TRUE(table.LinkRow(rowOf(*c.Row)));
+    TCustomQKField& field = Field(c.Field);
+    // Linking the row sets the field's state before any line is drawn.
+    const bool given = field.GetReadOnly() && field.GetCalculated();
+    const char style = table.ColumnCellStyle(col);
+    const char look = style == kNotApplicableCellStyle ? '-' : style == 'G' ? 'G' : given ? 'R' : ' ';
+    EXPECT_EQ(look, c.Look);
+    EXPECT_EQ(field.GetReadOnly() && field.GetCalculated(), given) << "the style keeps the link's state";
+  }
+  // An unheated room shows no reduced-heating temperature and loss.
+  TDatRoom& cold = AddRoom("P3", 10);
+  TDatBCItem_InRoom& coldWall = AddWall(cold, 2);
+  module->Records().R_Data().LinkObject(&cold);
+  ASSERT_TRUE(table.LinkRow(cold.Components().IndexOf(&coldWall)));
+  for (const char* name : {"PF_BCTeho", "PF_BCQtho"})
+    EXPECT_EQ(table.ColumnCellStyle(ColumnOf(table, name)), kNotApplicableCellStyle) << name;
+  module->Records().R_Data().LinkObject(room);
+  // The other side of a row whose room was deleted is drawn grey.
+  TCustomQKField& otherSide = Field("PF_BCForTe");
+  inner->Component()->SetOtherRoomDeleted(true);
+  ASSERT_TRUE(table.LinkRow(rowOf(*inner)));
+  table.ColumnCellStyle(ColumnOf(table, "PF_BCForTe"));
+  EXPECT_EQ(otherSide.GetFontColor(), clGray);
+  ASSERT_TRUE(table.LinkRow(rowOf(*wall)));
+  EXPECT_EQ(otherSide.GetFontColor(), otherSide.DesignFontColor());
+  inner->Component()->SetOtherRoomDeleted(false);
+}
+
+// A wall takes a ΔUtb code "#ceilings/walls" of the bridge catalogue's list
+// and is worth the allowance of the wall table for its room's volume (EN
+// 12831: V below 100.0499 m³ one column, from it the other); the cell shows
+// the code with its value. Other components and other codes are refused. An
+// allowance the program computes from the wall's junctions shows its counts.
+TEST_F(BCItemCellsTest, AWallTakesADUtbCodeWorthTheAllowanceOfItsRoomsVolume) {
+  TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
+  struct TFree {
+    ~TFree() { FreeThermalBridgeModule(); }
+  } freeBridges;
+  (void)bridges;
+  // ΔUtb counts with the simplified thermal bridges.
+  SetBridgeOptions(true);
+  TCustomQKField& dUtb = Field("PF_BCdUtb");
+  const struct {
+    TDatBCItem_InRoom* Row;
+    const char* Text;
+    bool Accepted;
+    double Value;  // in the room of 20 m² × 3 m = 60 m³
+    const char* Shown;
+  } cases[] = {
+      {wall, "#1/2", true, 0.30, "#1/2=0.300"}, {wall, "#0/0", true, 0.05, "#0/0=0.050"},
+      {wall, "#2/2", true, 0.35, "#2/2=0.350"}, {wall, "# 2 / 1", true, 0.30, "#2/1=0.300"},
+      {wall, "0.12", true, 0.12, "0.120"},      {wall, "#3/0", false, 0, ""},
+      {wall, "#1", false, 0, ""},               {inner, "#1/2", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Row->Component()->GetDisplaySymbol()) + " " + c.Text);
+    Edit(*c.Row);
+    EXPECT_EQ(dUtb.CheckText(c.Text, true, false) == 0, c.Accepted);
+    if (!c.Accepted) continue;
+    dUtb.SetText(c.Text);
+    Edited();
+    EXPECT_NEAR(c.Row->Component()->GetdUtb(), c.Value, 1e-12);
+    EXPECT_EQ(dUtb.GetDisplayText(), c.Shown);
+    EXPECT_EQ(dUtb.GetText(), c.Text) << "the edit text is the typed one";
+  }
+  // The code follows the room: 40 m² × 3 m = 120 m³ takes the other column.
+  Edit(*wall);
+  dUtb.SetText("#1/2");
+  room->D_F = 40, room->SetD_ForF("40");
+  Edited();
+  EXPECT_NEAR(wall->Component()->GetdUtb(), 0.20, 1e-12);
+  EXPECT_EQ(dUtb.GetDisplayText(), "#1/2=0.200");
+  dUtb.SetText("");
+  wall->Component()->SetJoints(1, 2);
+  Edited();
+  EXPECT_NEAR(wall->Component()->GetdUtb(), 0.20, 1e-12);
+  EXPECT_EQ(dUtb.GetDisplayText(), "#1/2=0.200");
+  SetNorm(0);
+  EXPECT_EQ(dUtb.GetDisplayText().find('#'), std::string::npos) << "a code only under EN 12831";
 }
 
 TEST_F(BCItemCellsTest, ACopiedZCellCarriesItsShadingObject) {

@@ -28,6 +28,7 @@
 #include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
 #include "records/binding/field_fakes.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_float.h"
@@ -405,6 +406,42 @@ TEST_F(RoomFieldHandlers, TheViewFollowsTheRoom) {
   module->RefreshRoomView();
   EXPECT_FALSE(Field("PF_CoolingType").GetVisible());
   EXPECT_FALSE(Field("PF_HeatImpairment").GetVisible());
+}
+
+// The emitter selection's group shows with the selection; the set-back's
+// group with a heating under EN 12831, its members' own rules after it.
+TEST_F(RoomFieldHandlers, TheSelectionAndSetBackGroupsFollowTheRoom) {
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  Edit(room);
+  TRoomRecords& r = module->Records();
+  const struct {
+    bool SelectRad;
+    int32_t HeatingType, Norm, Impairment;
+    bool Selection, SetBack, DropShown;
+  } cases[] = {
+      // A room without heating selects no emitters.
+      {true, 1, 1, 0, true, true, false},     {false, 1, 1, 0, false, true, false},
+      {true, kNoHeating, 1, 0, false, false, false}, {false, 1, 0, 0, false, false, false},
+      {false, 1, 1, 1, false, true, true},    {false, kNoHeating, 1, 1, false, false, false},
+  };
+  for (const auto& c : cases) {
+    room.SetSelectRad(c.SelectRad);
+    room.SetD_HeatingType(c.HeatingType);
+    room.SetD_HeatImpairment(c.Impairment);
+    SetNorm(c.Norm);
+    module->RefreshRoomView();
+    const std::string label = std::to_string(c.SelectRad) + "/" + std::to_string(c.HeatingType) + "/" +
+                              std::to_string(c.Norm) + "/" + std::to_string(c.Impairment);
+    EXPECT_EQ(r.FG_SelectRadDataAndRes().GetVisible(), c.Selection) << label;
+    for (const char* name : {"PF_SelectRadVisibility", "PF_QHEAddQProc", "PF_Qrad", "PF_Qdef"})
+      EXPECT_EQ(Field(name).GetVisible(), c.Selection) << label << " " << name;
+    EXPECT_TRUE(Field("PF_SelectRad").GetVisible()) << label;
+    EXPECT_EQ(r.FG_HeatImpairmentItems().GetVisible(), c.SetBack) << label;
+    EXPECT_EQ(Field("PF_HeatImpairment").GetVisible(), c.SetBack) << label;
+    for (const char* name : {"PF_HeatImpairmentdT", "PF_HeatingTime", "PF_Frh", "PF_Qrh"})
+      EXPECT_EQ(Field(name).GetVisible(), c.DropShown) << label << " " << name;
+    EXPECT_FALSE(Field("PF_LFhrErr").GetVisible() && !c.SetBack) << label;
+  }
 }
 
 // Choosing where the room lies shows its shading factor anew.

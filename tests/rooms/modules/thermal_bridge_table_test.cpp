@@ -10,9 +10,14 @@
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/colours.h"
 #include "core/messages/message_box.h"
+#include "core/base/core_globals.h"
+#include "core/text/value_text.h"
 #include "core/values/no_value.h"
+#include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/tables/db_tab_data.h"
 #include "rooms/calc/calc_project.h"
 #include "rooms/modules/bc_item_table.h"
 #include "rooms/room/room_bridges.h"
@@ -98,6 +103,61 @@ TEST_F(ThermalBridgeTableTest, TheIncrementsListFollowsTheComponentsType) {
   for (const auto& c : cases) {
     EXPECT_EQ(DUtbLookUpFor(c.Typ, false), c.En) << c.Typ;
     EXPECT_EQ(DUtbLookUpFor(c.Typ, true), c.Pn) << c.Typ;
+  }
+}
+
+// A bridge left out of the calculation is grey in every column, the type of
+// an automatic bridge is in the calculated colour, and a length addition
+// without a text shows the program's value in the default-value colour.
+TEST_F(ThermalBridgeTableTest, TheRowsLookFollowsTheBridge) {
+  TDBTabData& table = ThermalBridgeTable(*rooms);
+  TQKDBRecord& record = rooms->Records().R_ThermalBridge();
+  Row(1).SetIncludeInCalc(false);
+  Row(1).SetD_ForLAdd("0.5");
+  const auto column = [&record](const char* name) {
+    for (int32_t col = 0; col < record.VisibleFieldCount(); ++col)
+      if (record.VisibleField(col)->Name() == name) return col;
+    return -1;
+  };
+  const struct {
+    int32_t Row;
+    bool Grey, TypeCalculated;
+    char AdditionStyle;
+  } cases[] = {{0, false, true, 'G'}, {1, true, false, 0}, {0, false, true, 'G'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Row);
+    ASSERT_TRUE(table.LinkRow(c.Row));
+    for (const char* name : {"PF_TBDisplaySymbol", "PF_TBQp", "PF_TBIncludeInCalc"}) {
+      TCustomQKField& field = *record.FindField(name);
+      EXPECT_EQ(field.GetFontColor() == clGray, c.Grey) << name;
+    }
+    EXPECT_EQ(record.FindField("PF_TB_Typ")->GetCalculated(), c.TypeCalculated);
+    const int32_t addition = column("PF_TBLAdd");
+    ASSERT_GE(addition, 0);
+    EXPECT_EQ(table.ColumnCellStyle(addition), c.AdditionStyle);
+  }
+}
+
+// ψ of a junction shared by two rooms (IW, type 4) shows "/2" after its
+// value, which is half the catalogue's ψ; a corner shows its ψ alone.
+TEST_F(ThermalBridgeTableTest, AHalfPsiShowsItsHalf) {
+  ThermalBridgeTable(*rooms);
+  TQKDBRecord& record = rooms->Records().R_ThermalBridge();
+  TCustomQKField& psi = *record.FindField("PF_TBPsiL");
+  const struct {
+    const char* Symbol;
+    double CataloguePsi, Shown;
+    bool Half;
+  } cases[] = {{"C1", 0.1, 0.1, false}, {"IW1", 0.2, 0.1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Symbol);
+    DM_CatThermalBridge()->FindBridge(c.Symbol)->PsiE = c.CataloguePsi;
+    record.LinkObject(&Row(1));
+    Row(1).SetD_DisplaySymbol(c.Symbol);
+    ++CoreGlobals().DataVersion;
+    ASSERT_EQ(Row(1).GetHalfPsi(), c.Half);
+    EXPECT_EQ(psi.GetDisplayText(), FloatValueToStr(0, psi.GetNumFp(), c.Shown) + (c.Half ? "/2" : ""));
+    record.LinkObject(nullptr);
   }
 }
 
