@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSignalSpy>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "catalog/gui/trees/cat_tree_list_data.h"
 #include "catalog/gui/trees/cat_tree_painter.h"
+#include "controls/gui/trees/tree_list_model.h"
 #include "catalog/gui_trees/cat_tree_test.h"
 #include "core/base/codepage.h"
 #include "core/collections/int_set.h"
+#include "records/binding/record.h"
+#include "records/fields/field_string.h"
 #include "shell/gui/message_buttons.h"
 
 namespace hqz::test {
@@ -189,6 +196,100 @@ TEST_F(TCatTreeListTest, RowColoursByItemState) {
     item.SetFlagWord(c.Flags);
     EXPECT_EQ(TCatcxTreeListControlPainter::RowColour(item), c.Colour) << c.Name;
   }
+}
+
+// A record of columns with fixed texts, captioned as given.
+TQKDBRecord* ColumnsRecord(TComponent& owner, const std::string& name, const std::vector<std::string>& captions) {
+  auto* record = owner.CreateComponent<TQKDBRecord>(name);
+  for (const std::string& caption : captions) {
+    auto* field = owner.CreateComponent<TDataStringField>("PF_" + caption);
+    field->SetTabCaption(caption);
+    field->SetUnits("m");
+    field->SetRecord(record);
+  }
+  return record;
+}
+
+std::string Captions(const TCatTreeList& tree) {
+  std::string captions;
+  for (const TTreeListColumn& column : tree.Columns()) captions += (captions.empty() ? "" : " | ") + column.Caption;
+  return captions;
+}
+
+// A catalogue change builds the columns once, for all the catalogue's
+// settings, and tells the view once; the fixed symbol view exists only while
+// the columns have a fixed band; each new column set and unit switch shows.
+TEST_F(TCatTreeListTest, ACatalogueChangeBuildsItsColumnsOnceAndShowsEachColumnSet) {
+  Add("A");
+  Add("B", 1);
+  TComponent owner;
+  dialog_.QKDBColumnsRecord = ColumnsRecord(owner, "R_One", {"Symbol"});
+  dialog_.ShowUnits = true;
+  TCatDlgTreeList otherDialog;
+  otherDialog.QKDBColumnsRecord = ColumnsRecord(owner, "R_Three", {"Nazwa", "Moc", "Opis"});
+  otherDialog.MaxDisplayTreeLevel = 0;
+  TCat other;
+  other.SetName("Cat_Other");
+  other.SetSortedQuiet(false);
+  other.SetDialogs(&otherDialog, nullptr);
+  other.DisplayMode = cdmEditItems;
+  auto item = std::make_unique<TCatDocItem>();
+  item->SetSymbol("X");
+  item->SetTreeLevel(1);
+  other.InsertItemAt(0, std::move(item));
+
+  TCatTreeList tree;
+  QSignalSpy headers(&tree.Model(), &QAbstractItemModel::headerDataChanged);
+  QSignalSpy fixedViews(&tree, &TQKCustomcxTreeList::FixedViewCreated);
+  tree.SetCat(&cat_);
+  EXPECT_EQ(Captions(tree), "Symbol!_ [m!_]");
+  EXPECT_EQ(headers.count(), 1);
+  EXPECT_EQ(tree.FixedView(), nullptr);
+  EXPECT_EQ(Shape(tree), "A:0 B:1");
+
+  tree.SetCat(&other);
+  EXPECT_EQ(Captions(tree), "Nazwa | Moc | Opis");
+  EXPECT_EQ(headers.count(), 2);
+  EXPECT_NE(tree.FixedView(), nullptr);
+  EXPECT_EQ(fixedViews.count(), 1);
+  EXPECT_EQ(Shape(tree), "X:0") << "the other dialog's display level";
+  EXPECT_EQ(tree.Model().columnCount(), 3);
+
+  tree.SetCat(&cat_);
+  EXPECT_EQ(Captions(tree), "Symbol!_ [m!_]");
+  EXPECT_EQ(headers.count(), 3);
+  EXPECT_EQ(tree.FixedView(), nullptr);
+  EXPECT_EQ(tree.Model().columnCount(), 1);
+  EXPECT_EQ(Shape(tree), "A:0 B:1");
+  tree.SetCat(nullptr);
+  EXPECT_EQ(tree.Nodes().Count(), 0);
+}
+
+// No types and an empty set of types let the same items through: going from
+// one to the other neither refills nor hands the item out again.
+TEST_F(TCatTreeListTest, AnEmptyTypeSetKeepsTheNodesOfNoTypeFilter) {
+  Add("A", 0, 1);
+  Add("B", 0, 2);
+  TCatTreeList tree;
+  tree.SetCat(&cat_);
+  int changes = 0;
+  tree.OnListUpdateEnd = [&changes](TCustomCatTreeList&) { ++changes; };
+  TTreeListNode* first = tree.Nodes().First();
+  TIntSet none;
+  tree.SetTypeFilter(&none);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(tree.Nodes().First(), first);
+  TIntSet two;
+  two.Include(2);
+  tree.SetTypeFilter(&two);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Shape(tree), "B:0");
+  tree.SetTypeFilter(&none);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(Shape(tree), "A:0 B:0");
+  tree.SetTypeFilter(nullptr);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(tree.Filter().Types, nullptr);
 }
 
 TEST_F(TCatTreeListTest, TheTreeDataTakesTheCataloguesSwitchesAndCaption) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <functional>
@@ -143,6 +144,37 @@ TEST_F(DisplayControlsTest, CaptionAndUnitsLabelsShowTheFieldsTextsAndFollowThei
   container->SetQKField(Count);
   caption.SetQKField(container);
   EXPECT_EQ(caption.Caption, "Liczba");
+}
+
+// The label measures its text once per text and font: a refresh with both
+// unchanged keeps the size, a new text or a larger font sizes it again, and
+// going back to the first text and font gives the first size.
+TEST_F(DisplayControlsTest, ACaptionLabelSizesItselfAgainOnlyForANewTextOrFont) {
+  TQKDBCaptionLabel caption(&Parent);
+  caption.SetQKField(Area);
+  const QSize first = caption.size();
+  ASSERT_GT(first.width(), 0);
+  caption.resize(1, 1);
+  caption.ShowFieldValue();
+  EXPECT_EQ(caption.size(), first);
+  QFont larger = caption.font();
+  if (larger.pointSize() > 0)
+    larger.setPointSize(larger.pointSize() * 2);
+  else
+    larger.setPixelSize(larger.pixelSize() * 2);
+  caption.setFont(larger);
+  caption.ShowFieldValue();
+  EXPECT_GT(caption.width(), first.width());
+  EXPECT_GT(caption.height(), first.height());
+  const QSize large = caption.size();
+  Area->SetCaption("P");
+  EXPECT_LT(caption.width(), large.width());
+  EXPECT_EQ(caption.height(), large.height());
+  Area->SetCaption("Powierzchnia");
+  EXPECT_EQ(caption.size(), large);
+  caption.setFont(QFont());
+  caption.ShowFieldValue();
+  EXPECT_EQ(caption.size(), first);
 }
 
 TEST_F(DisplayControlsTest, APlainBoundLabelKeepsItsOwnCaption) {

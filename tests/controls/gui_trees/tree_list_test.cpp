@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <climits>
 #include <cmath>
@@ -268,6 +269,42 @@ TEST_F(TreeListTest, WidthsAreKeptPerColumnAndEachBandUnderItsOwnSection) {
   EXPECT_EQ(tree_.Columns()[2].Width, 70) << "no number keeps the current one";
   EXPECT_EQ(tree_.header()->sectionSize(3), 95);
   EXPECT_EQ(tree_.Bands()[1].Width, 150);
+}
+
+// The header follows the auto-width switch at once outside an update and
+// takes only the last setting at the end of one; a rebuild of the columns
+// (which switches it off and back) leaves it as it was and tells no one.
+TEST_F(TreeListTest, TheColumnAutoWidthReachesTheHeaderOnceItsUpdateEnds) {
+  QSignalSpy layout(&tree_, &TQKCustomcxTreeList::LayoutChanged);
+  const auto mode = [this] { return tree_.header()->sectionResizeMode(0); };
+  tree_.SetColumnAutoWidth(true);
+  EXPECT_EQ(mode(), QHeaderView::Stretch);
+  EXPECT_EQ(layout.count(), 1);
+  data_.RebuildColumns();
+  EXPECT_EQ(mode(), QHeaderView::Stretch);
+  EXPECT_TRUE(tree_.ColumnAutoWidth());
+  EXPECT_EQ(layout.count(), 1);
+  tree_.SetColumnAutoWidth(true);
+  EXPECT_EQ(layout.count(), 1);
+
+  tree_.BeginUpdate();
+  tree_.SetColumnAutoWidth(false);
+  EXPECT_EQ(mode(), QHeaderView::Stretch);
+  tree_.SetColumnAutoWidth(true);
+  tree_.SetColumnAutoWidth(false);
+  tree_.EndUpdate();
+  EXPECT_EQ(mode(), QHeaderView::Interactive);
+  EXPECT_FALSE(tree_.header()->stretchLastSection());
+  EXPECT_EQ(layout.count(), 2);
+  // Columns changed inside an update take the widths of their own setting.
+  tree_.Columns()[1].Width = 90;
+  tree_.BeginUpdate();
+  tree_.SetColumnAutoWidth(true);
+  tree_.SetColumnAutoWidth(false);
+  tree_.ColumnsChanged();
+  tree_.EndUpdate();
+  EXPECT_EQ(tree_.header()->sectionSize(1), std::max(90, tree_.Columns()[1].MinWidth));
+  EXPECT_EQ(layout.count(), 2);
 }
 
 TEST_F(TreeListTest, AFixedFirstBandHasAViewOfItsOwnUntilItIsNoLongerFixed) {

@@ -65,6 +65,9 @@ void TCustomCatTreeList::SetCat(TCustomCat* cat) {
   handedOut_ = -1;
   TCatDlgTreeList* dialog = cat ? dynamic_cast<TCatDlgTreeList*>(cat->ChooseDialog()) : nullptr;
   TCustomQKDBRecord* columns = nullptr;
+  // The data takes the catalogue's settings apart from the tree, which then
+  // builds its columns once, for all of them.
+  SetTreeListData(nullptr);
   if (dialog) {
     catData_->SetMaxDisplayLevel(dialog->MaxDisplayTreeLevel);
     catData_->SetShowUnits(dialog->ShowUnits);
@@ -75,6 +78,8 @@ void TCustomCatTreeList::SetCat(TCustomCat* cat) {
   catData_->SetCat(cat);
   if (!columns && DM_System()) columns = &DM_System()->R_CatTreeListColumns();
   catData_->SetQKDBColumnsRecord(columns);
+  SetTreeListData(catData_.get());
+  catData_->UpdateMaxDisplayLevel();
   if (producerCombo_) producerCombo_->SetCat(cat);
   if (typesCombo_) typesCombo_->SetCat(cat);
   EndUpdate();
@@ -93,7 +98,11 @@ void TCustomCatTreeList::SetProducerFilter(const std::string& text) {
 
 void TCustomCatTreeList::SetTypeFilter(const TIntSet* types) {
   if (types == filter_.Types) return;
+  // From no types to none (an empty set lets every type through) the nodes
+  // stay as they are.
+  const bool wasActive = filter_.TypesActive();
   filter_.Types = types;
+  if (!wasActive && !filter_.TypesActive()) return;
   Refill();
   SelectionChanged();
 }

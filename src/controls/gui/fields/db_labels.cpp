@@ -32,16 +32,25 @@ void TCustomDBCaptionLabel::ShowFieldValue() {
     setEnabled(field->GetEnabled());
   }
   if (AutoSize) {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    TQtCanvas canvas(&scratch);
-    canvas.Font = ToEngineFont(font());
-    // One blank keeps an empty label as high as a line of text.
-    const std::string text = Caption.empty() ? std::string(" ") : Caption;
-    const TSize size = MarkupTextExtent(canvas, text, 0, false);
+    const TSize size = TextExtent();
     const int grow = isEnabled() ? 0 : 1;  // the disabled look's shifted copy
     resize(size.cx + grow, size.cy + grow);
   }
   update();
+}
+
+TSize TCustomDBCaptionLabel::TextExtent() {
+  // One blank keeps an empty label as high as a line of text.
+  const std::string text = Caption.empty() ? std::string(" ") : Caption;
+  if (measured_ && text == measuredText_ && font() == measuredFont_) return measuredSize_;
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  TQtCanvas canvas(&scratch);
+  canvas.Font = ToEngineFont(font());
+  measuredSize_ = MarkupTextExtent(canvas, text, 0, false);
+  measuredText_ = text;
+  measuredFont_ = font();
+  measured_ = true;
+  return measuredSize_;
 }
 
 }  // namespace hqz

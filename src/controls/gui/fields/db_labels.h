@@ -2,6 +2,7 @@
 // The bound labels: TQKDBLabel keeps its own caption and follows only its
 // field's visibility; the caption and units labels show the field's caption
 // or units and follow its visibility and enabled state.
+#include <QFont>
 #include <string>
 
 #include "controls/gui/fields/field_control_base.h"
@@ -27,6 +28,15 @@ class TCustomDBCaptionLabel : public TCustomQKLabel, public TFieldControlBase {
   // Enabled from the field (without one the label keeps its visibility);
   // then the label sizes itself to its text (when AutoSize) and repaints.
   void ShowFieldValue() override;
+
+ private:
+  // The caption's extent in the label's font, measured again only when the
+  // text or the font changed.
+  TSize TextExtent();
+  bool measured_ = false;
+  std::string measuredText_;
+  QFont measuredFont_;
+  TSize measuredSize_{};
 };
 
 class TQKDBCaptionLabel : public TCustomDBCaptionLabel {

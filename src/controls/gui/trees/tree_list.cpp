@@ -66,6 +66,7 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   header_->setSectionsMovable(false);
+  ApplyAutoWidth();
   QPalette colours = palette();
   colours.setColor(QPalette::Highlight, ToQColor(TTreeListDelegate::SelectionColor()));
   colours.setColor(QPalette::HighlightedText, palette().text().color());
@@ -124,17 +125,25 @@ void TQKCustomcxTreeList::BeginUpdate() {
 
 void TQKCustomcxTreeList::EndUpdate() {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+  FollowAutoWidth();
   setUpdatesEnabled(true);
   viewport()->update();
 }
 
 void TQKCustomcxTreeList::SetColumnAutoWidth(bool on) {
+  // While updating, the header takes only the last setting, at the end.
   columnAutoWidth_ = on;
+  if (updateDepth_ == 0) FollowAutoWidth();
+}
+
+void TQKCustomcxTreeList::FollowAutoWidth() {
+  if (columnAutoWidth_ == appliedAutoWidth_) return;
   ApplyAutoWidth();
   emit LayoutChanged();
 }
 
 void TQKCustomcxTreeList::ApplyAutoWidth() {
+  appliedAutoWidth_ = columnAutoWidth_;
   const int count = header_->count();
   if (columnAutoWidth_) {
     header_->setSectionResizeMode(QHeaderView::Stretch);
@@ -176,6 +185,7 @@ void TQKCustomcxTreeList::ColumnsChanged() {
 }
 
 void TQKCustomcxTreeList::ApplyColumnsToHeader() {
+  FollowAutoWidth();
   const int count = std::min(header_->count(), static_cast<int>(columns_.size()));
   for (int i = 0; i < count; ++i) {
     const TTreeListColumn& column = columns_[static_cast<size_t>(i)];

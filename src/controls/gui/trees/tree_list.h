@@ -212,6 +212,8 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   bool HasFixedBand() const;
   bool InFixedBand(int column) const;
   void ApplyAutoWidth();
+  // Applies the auto-width setting when the header does not follow it yet.
+  void FollowAutoWidth();
   // The next node shown after Node: its first child when expanded, else the
   // next sibling of the nearest node that has one.
   TTreeListNode* NextShown(TTreeListNode* node) const;
@@ -238,6 +240,8 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   int32_t minRowHeight_ = 0;
   int32_t extraRowHeight_ = 0;
   bool columnAutoWidth_ = false;
+  // The setting the header's resize modes follow.
+  bool appliedAutoWidth_ = false;
   bool cellAutoHeight_ = false;
   int updateDepth_ = 0;
   bool refilling_ = false;
