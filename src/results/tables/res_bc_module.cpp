@@ -34,7 +34,7 @@ constexpr int32_t kHelpResSet = 50002;
 constexpr int32_t kHelpRes = 50003;
 // The widths of the tables' columns; the number columns are kNumberWidth wide.
 constexpr int32_t kNumberWidth = 7;
-constexpr TTableWidth kSummaryWidths[] = {{"PF_Symbol", 10},    {"PF_Description", 24}, {"PF_Typ", 14},
+constexpr TTableWidth kSummaryWidths[] = {{"PF_Symbol", 10},    {"PF_Description", 24}, {"PF_Typ", 24},
                                           {"PF_HumCond", 10},   {"PF_Producer", 14},    {"PF_WTOK", 6},
                                           {"PF_CatSymbol", 16}, {"PF_ConstrType", 4}};
 constexpr TTableWidth kLayerWidths[] = {{"PF_LayerRemarks", 20}};

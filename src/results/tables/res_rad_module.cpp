@@ -54,8 +54,8 @@ constexpr TRadiatorDef kRadiatorColumns[] = {
      "Grupa"_cp, 8},
     {"PF_RoomDisplaySymbol", "RoomDisplaySymbol", nullptr, TRadKind::String, "Pomieszczenie"_cp, "Pom."_cp, 8},
     {"PF_RoomDescription", "RoomDescription", nullptr, TRadKind::String, "Opis pomieszczenia"_cp, ""_cp, 20},
-    {"PFR_DTyp", "Typ", "PF_DTyp", TRadKind::LookUp, ""_cp, ""_cp, 10},
-    {"PFR_DDisplaySymbol", "DisplaySymbol", "PF_RDisplaySymbol", TRadKind::String, ""_cp, ""_cp, 12},
+    {"PFR_DTyp", "Typ", "PF_DTyp", TRadKind::LookUp, ""_cp, ""_cp, 16},
+    {"PFR_DDisplaySymbol", "DisplaySymbol", "PF_RDisplaySymbol", TRadKind::String, ""_cp, ""_cp, 16},
     {"PF_DCatSymbol", "CatSymbol", nullptr, TRadKind::String, "Symbol katalogowy"_cp, "Numer katalogowy"_cp, 16},
     {"PF_DDescription", "Description", nullptr, TRadKind::String, "Opis"_cp, ""_cp, 20},
     {"PFR_DN", "Nel", "PF_RNel", TRadKind::Integer, ""_cp, ""_cp, 4},
@@ -230,7 +230,7 @@ void TDM_ResRad::BuildSubItemColumns(TQKDBRecord& record, const char* prefix) {
   };
   text("Typ", "Typ", 4,
        [](const TRadMatSubItem& s) { return IsNoValueInt(s.GetTyp()) ? "" : std::to_string(s.GetTyp()); });
-  text("Symbol", "Symbol", 12, [](const TRadMatSubItem& s) { return s.GetDisplaySymbol(); });
+  text("Symbol", "Symbol", 16, [](const TRadMatSubItem& s) { return s.GetDisplaySymbol(); });
   text("CatSymbol", "Numer katalogowy", 16, [](const TRadMatSubItem& s) { return s.CatSymbol; });
   real("N", "n!-el", "szt.", 0, [](const TRadMatSubItem& s) { return Count(s.Nel); });
   real("L", "L", "m", 3, [](const TRadMatSubItem& s) { return s.L; });
