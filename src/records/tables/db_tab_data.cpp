@@ -149,8 +149,11 @@ int32_t TCustomDBTabData::GetHeaderLineCount() {
 std::string TCustomDBTabData::FieldHeaderText(TCustomQKField& field, int32_t line) const {
   const std::string caption = field.GetTabCaption();
   const int32_t width = field.GetTabWidth();
-  if (line == 0) return width > 0 ? PadStrRight(caption, width, false) : caption;
-  return PadStrRight(field.GetUnits(), width > 0 ? width : static_cast<int32_t>(caption.size()), false);
+  // A column with a width is as wide in the header and the units line as in
+  // the rows; the cell paints the whole caption within it.
+  if (width > 0) return PadStrRight(line == 0 ? caption : field.GetUnits(), width, true);
+  if (line == 0) return caption;
+  return PadStrRight(field.GetUnits(), static_cast<int32_t>(caption.size()), false);
 }
 
 std::string TCustomDBTabData::GetRawHeaderLine(int32_t index) {
@@ -186,10 +189,10 @@ std::string TCustomDBTabData::GetRawLine(int32_t row) {
       line += std::string(static_cast<size_t>(std::max(width, 0)), ' ');
       continue;
     }
-    // Cut to the column first, then escape: the escape takes no display
+    // Fitted to the column first, then escaped: the escape takes no display
     // position, and a field of width 0 keeps its whole text.
     std::string text = field->GetTabText();
-    if (width > 0 && static_cast<int32_t>(text.size()) > width) text.resize(static_cast<size_t>(width));
+    if (width > 0) text.resize(static_cast<size_t>(width), ' ');
     if (text.starts_with(kStylePrefixChar)) text = "%%" + text;
     line += text;
   }

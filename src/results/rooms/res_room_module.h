@@ -156,6 +156,14 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
   TDBTabDataEx* tdRes_ = nullptr;
   std::vector<TResRoom*> setOrder_, forCOOrder_;  // not owned
   TResRoomRows rows_;
+  // The rows of TD_Res brought to the common width: each analysis record
+  // with its label, which takes up the difference, and the label's own width.
+  struct TAlignedRecord {
+    TCustomQKDBRecord* Record;
+    TCustomQKField* Label;
+    int32_t LabelWidth;
+  };
+  std::vector<TAlignedRecord> aligned_;
   int32_t alignedWidth_ = 0;
   int32_t norm_ = -1;
   bool radiatorsSelected_ = false;

@@ -3,6 +3,7 @@
 // the rooms module), the summary and installation-data columns, the
 // component rows, and the analysis records that are the rows of the
 // detailed table, with their record and field groups.
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "records/tables/tab_row_record.h"
 #include "results/buildparts/res_room.h"
 #include "results/rooms/res_room_module.h"
+#include "results/tables/res_table_fields.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/records/room_records.h"
 
@@ -107,6 +109,77 @@ constexpr TResFieldDef kRoomFields[] = {
     {"PF_Qf", "QHL_F", K::F, "!^f!~!-HL,f"_cp, "W/m!+2"_cp, 1},
     {"PF_Qvol", "QHL_V", K::F, "!^f!~!-HL,v"_cp, "W/m!+3"_cp, 1},
     {"PF_SelectRad", "SelectRad", K::B, "Dobrano grzejniki w tym pomieszczeniu"_cp},
+};
+
+// The table widths (characters) of the room's fields; a caption or unit
+// that is longer widens its column.
+constexpr TTableWidth kRoomWidths[] = {
+    {"PF_Typ", 12},
+    {"PF_Symbol", 10},
+    {"PF_FloorSymbol", 8},
+    {"PF_BuildingZoneSymbol", 8},
+    {"PF_RoomGroupSymbol", 8},
+    {"PF_LikeItemDisplaySymbol", 10},
+    {"PF_DataRoomTypeStr", 20},
+    {"PF_Ti", 6},
+    {"PF_Description", 24},
+    {"PF_Remarks", 20},
+    {"PF_BuildingType", 16},
+    {"PF_BuildingWTType", 16},
+    {"PF_ConstrType", 16},
+    {"PF_Cm", 8},
+    {"PF_ScheduleH", 12},
+    {"PF_HeatImpairment", 16},
+    {"PF_HeatingTime", 6},
+    {"PF_HeatImpairmentdT", 6},
+    {"PF_Frh", 6},
+    {"PF_Vtype", 16},
+    {"PF_QregType", 16},
+    {"PF_UseType", 16},
+    {"PF_HeatingType", 16},
+    {"PF_Storey", 10},
+    {"PF_FloorLevel", 7},
+    {"PF_F", 8},
+    {"PF_Hs", 6},
+    {"PF_V", 8},
+    {"PF_d1", 5},
+    {"PF_d2", 5},
+    {"PF_Qhginst", 7},
+    {"PF_Qhgadd", 7},
+    {"PF_QT", 7},
+    {"PF_QTho", 7},
+    {"PF_HT", 7},
+    {"PF_HV", 7},
+    {"PF_Qrh", 7},
+    {"PF_N", 6},
+    {"PF_Tv", 6},
+    {"PF_Vv", 7},
+    {"PF_Qv", 7},
+    {"PF_Fh", 5},
+    {"PF_QTQVFh", 7},
+    {"PF_QHL", 7},
+    {"PF_QHLc", 7},
+    {"PF_Q_F", 7},
+    {"PF_Q_V", 7},
+    {"PF_Qprad", 7},
+    {"PF_Qrad", 7},
+    {"PF_Qdefrad", 7},
+    {"PF_QHEAddQ", 7},
+    {"PF_QallHE", 7},
+    {"PF_Qdef", 7},
+    {"PF_Tight", 12},
+    {"PF_N50", 6},
+    {"PF_Nmin", 6},
+    {"PF_Vmin", 7},
+    {"PF_Vinf", 7},
+    {"PF_Vmechinf", 7},
+    {"PF_Vsumin", 7},
+    {"PF_Vsu", 7},
+    {"PF_Vexmin", 7},
+    {"PF_Vex", 7},
+    {"PF_Qf", 7},
+    {"PF_Qvol", 7},
+    {"PF_SelectRad", 3},
 };
 
 // The rooms module's field of the same name: "PF_Nmin" and the flows live in
@@ -274,6 +347,25 @@ constexpr TResFieldDef kBCFields[] = {
     {"PF_BCRemarks", "Remarks", K::S, "Uwagi"_cp},
 };
 
+constexpr TTableWidth kBCWidths[] = {
+    {"PF_BCInsertLevel", 2}, {"PF_BCDisplaySymbol", 10},
+    {"PF_BCOrient", 3},      {"PF_BCForTe", 22},
+    {"PF_BCTe", 6},          {"PF_BCL_F", 7},
+    {"PF_BCH", 6},           {"PF_BCNo", 3},
+    {"PF_BCZ", 6},           {"PF_BCAlfa", 4},
+    {"PF_BCFC", 7},          {"PF_BCdT", 5},
+    {"PF_BCUk", 6},          {"PF_BCdUtb", 6},
+    {"PF_BCdUtbOld", 6},     {"PF_BCUkc", 6},
+    {"PF_BCHt", 7},          {"PF_Ek", 5},
+    {"PF_BCQt", 7},          {"PF_BCTeho", 6},
+    {"PF_BCQtho", 7},        {"PF_BCRemarks", 20},
+};
+
+// The width of an analysis record's label before the record is brought to
+// the common width, and that of the label records' joined text.
+constexpr int32_t kAnalysisLabelWidth = 36;
+constexpr int32_t kJoinedLabelWidth = 60;
+
 // The analysis records: name, caption, and the R_Res fields each shows
 // after its caption.
 struct TAnalysisDef {
@@ -394,6 +486,11 @@ const std::vector<TGroupDef>& RecordGroups() {
   return defs;
 }
 
+// A label's own width: Width, or its caption's when that is longer.
+int32_t LabelWidth(const TCustomQKField& label, int32_t width) {
+  return std::max(width, static_cast<int32_t>(label.GetCaption().size()));
+}
+
 // The background of the component rows' header and units lines.
 constexpr TColor kHeaderColour = 15461355;
 
@@ -410,6 +507,7 @@ void TDM_ResRoom::BuildRecords() {
 void TDM_ResRoom::BuildRoomFields() {
   rRes_ = CreateComponent<TQKDBRecord>("R_Res");
   for (const TResFieldDef& def : kRoomFields) MakeBound(*this, *rRes_, def);
+  SetMissingTableWidths(*rRes_, kRoomWidths, 0);
   // Its formula is the rooms module's; the field engine computes it.
   if (auto* frh = dynamic_cast<TCustomQKField*>(FindComponent("PF_Frh"))) frh->SetCalculated(true);
 }
@@ -448,6 +546,7 @@ void TDM_ResRoom::BuildSetAndCOFields() {
   qoco->SetStoreEnabled(false);
   qoco->SetRequired(false);
   qoco->SetRecord(rResForCO_);
+  SetTableWidth(*qoco, 7);
   AddContainer(*this, *rResForCO_, dynamic_cast<TCustomQKField*>(FindComponent("PF_Qhgadd")), "PFCO_Qhgadd");
   auto* floor = CreateComponent<TPropertyStringField>("PFCO_FloorSymbol");
   floor->SetValueProperty("FloorDisplaySymbol");
@@ -458,6 +557,7 @@ void TDM_ResRoom::BuildSetAndCOFields() {
   floor->SetVisibleOnDevices(false);
   floor->SetVisible(false);
   floor->SetRecord(rResForCO_);
+  SetTableWidth(*floor, 8);
 }
 
 void TDM_ResRoom::BuildBCItemFields() {
@@ -467,7 +567,6 @@ void TDM_ResRoom::BuildBCItemFields() {
     if (std::string_view(def.Name) == "PF_BCOrient") {
       auto* te = CreateComponent<TEventStringField>("PF_BCForTe");
       te->SetCaption(ToCp1250("Temperatura / pomieszczenie"));
-      te->SetTabDisplayLength(22);
       te->SetReadOnly(true);
       te->SetRequired(false);
       te->OnGetText = [this](TCustomQKField&, std::string& text, bool, bool& useDefault) {
@@ -478,6 +577,7 @@ void TDM_ResRoom::BuildBCItemFields() {
       te->SetRecord(rBCItem_);
     }
   }
+  SetMissingTableWidths(*rBCItem_, kBCWidths, 0);
   const auto rowRecord = [this](const char* name, TTabRowRecordType type) {
     auto* record = CreateComponent<TQKDBTabRowRecord>(name);
     record->SetRowType(type);
@@ -503,6 +603,7 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     auto* label = CreateComponent<TLabelField>(std::string("L_") + (def.Name + 2));
     label->SetCaption(std::string(def.Caption));
     label->SetRecord(record);
+    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth)});
     for (const char* field : def.Fields)
       AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent(field)),
                    std::string("C_") + (def.Name + 2) + "_" + (field + 3));
@@ -515,6 +616,7 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     auto* label = CreateComponent<TLabelField>("L_Add_d1d2");
     label->SetCaption(ToCp1250("Dodatki:"));
     label->SetRecord(record);
+    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth)});
     AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent("PF_d1")), "C_Add_d1d2_d1");
     AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent("PF_d2")), "C_Add_d1d2_d2");
     auto* value = CreateComponent<TCalculatedField>("PF_R_Add_d1d2");
@@ -547,9 +649,9 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     }
     auto* label = CreateComponent<TEventStringField>(std::string("L_") + (def.Name + 2));
     label->SetCaption(std::string(def.Label));
-    label->SetTabDisplayLength(60);
     label->SetReadOnly(true);
     label->SetRequired(false);
+    aligned_.push_back({record, label, LabelWidth(*label, kJoinedLabelWidth)});
     label->OnGetText = [ext](TCustomQKField&, std::string& text, bool, bool& useDefault) {
       useDefault = false;
       text.clear();

@@ -144,23 +144,24 @@ void TDM_ResRoom::SortForCO() {
 }
 
 void TDM_ResRoom::AlignWidths() {
+  TDM_ResRad* radiators = DM_ResRad();
+  const bool ownRadiators = radiators && PartRecords.Radiator == &radiators->R_ResRoomHqz();
+  // Every record starts from its own widths, so that the target can shrink again.
+  if (ownRadiators) radiators->ResetRoomRadiatorWidths();
+  for (const TAlignedRecord& a : aligned_) {
+    a.Label->SetTabDisplayLength(a.LabelWidth);
+    a.Record->BuildVisibleLists();
+  }
   int32_t target = 0;
   for (TCustomQKDBRecord* record :
        {PartRecords.Radiator, static_cast<TCustomQKDBRecord*>(rBCItem_), Record("R_ResRegAndHeating")})
     if (record) target = std::max(target, record->TotalTabWidth());
   alignedWidth_ = target;
-  if (TDM_ResRad* radiators = DM_ResRad(); radiators && PartRecords.Radiator == &radiators->R_ResRoomHqz())
-    radiators->SetRoomRadiatorWidth(target);
-  // Every analysis record is widened at its last field, so that its values stay beside its label.
-  for (int32_t i = 0; i < ComponentCount(); ++i) {
-    auto* record = dynamic_cast<TQKDBRecord*>(Components(i));
-    if (!record || record == rRes_ || record == rResSet_ || record == rResForCO_ || record == rBCItem_ ||
-        record->GetFieldCount() == 0 || record->Name().ends_with("_Ext"))
-      continue;
-    const int32_t width = record->TotalTabWidth();
-    TCustomQKField* last = record->GetField(record->GetFieldCount() - 1);
-    if (last && width < target) last->SetTabDisplayLength(last->GetTabWidth() + target - width);
-  }
+  if (ownRadiators) radiators->SetRoomRadiatorWidth(target);
+  // The label takes up the difference: the value fields are those of R_Res,
+  // which the summary's columns and the other records show too.
+  for (const TAlignedRecord& a : aligned_)
+    if (a.Record->TotalTabWidth() < target) a.Record->SetColumnsWidth(target, {a.Label});
 }
 
 std::string TDM_ResRoom::BCForTeText(const TResBCItem_InRoom& item) {

@@ -32,6 +32,12 @@ namespace {
 
 constexpr int32_t kHelpResSet = 50002;
 constexpr int32_t kHelpRes = 50003;
+// The widths of the tables' columns; the number columns are kNumberWidth wide.
+constexpr int32_t kNumberWidth = 7;
+constexpr TTableWidth kSummaryWidths[] = {{"PF_Symbol", 10},    {"PF_Description", 24}, {"PF_Typ", 24},
+                                          {"PF_HumCond", 10},   {"PF_Producer", 14},    {"PF_WTOK", 6},
+                                          {"PF_CatSymbol", 16}, {"PF_ConstrType", 4}};
+constexpr TTableWidth kLayerWidths[] = {{"PF_LayerRemarks", 20}};
 // The cell style of a WT2008 cell of a component without area.
 constexpr char kEmptyCellStyle = 45;
 
@@ -176,6 +182,7 @@ void TDM_ResBC::BuildSummary() {
   AddTableField<TPropertyStringField>(*this, r, "PF_CatSymbol", "Numer katalogowy", "CatSymbol");
   AddTableField<TPropertyIntegerField>(*this, r, "PF_ConstrType", "Rodzaj konstrukcji", "ConstrType")
       ->SetVisible(false);
+  SetMissingTableWidths(r, kSummaryWidths, kNumberWidth);
 }
 
 bool TDM_ResBC::WTOKGetText(std::string& text) {
@@ -227,6 +234,7 @@ void TDM_ResBC::BuildLayerRecord() {
     PF_LayerMi = mi;
   }
   AddTableField<TPropertyStringField>(*this, r, "PF_LayerRemarks", "Uwagi", "Remarks");
+  SetMissingTableWidths(r, kLayerWidths, kNumberWidth);
 }
 
 // ---- tables ----

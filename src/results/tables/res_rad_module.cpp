@@ -44,39 +44,46 @@ struct TRadiatorDef {
   TRadKind Kind;
   TCpText Caption;
   TCpText TabCaption;
+  int32_t Width;  // characters; a longer caption or unit widens the column
 };
 
 constexpr TRadiatorDef kRadiatorColumns[] = {
-    {"PF_FloorDisplaySymbol", "FloorDisplaySymbol", nullptr, TRadKind::String, "Kondygnacja"_cp, "Kond."_cp},
-    {"PF_BuildingZoneDisplaySymbol", "BuildingZoneDisplaySymbol", nullptr, TRadKind::String, "Strefa"_cp, ""_cp},
+    {"PF_FloorDisplaySymbol", "FloorDisplaySymbol", nullptr, TRadKind::String, "Kondygnacja"_cp, "Kond."_cp, 8},
+    {"PF_BuildingZoneDisplaySymbol", "BuildingZoneDisplaySymbol", nullptr, TRadKind::String, "Strefa"_cp, ""_cp, 8},
     {"PF_RoomGroupDisplaySymbol", "RoomGroupDisplaySymbol", nullptr, TRadKind::String, "Grupa pomieszczeń"_cp,
-     "Grupa"_cp},
-    {"PF_RoomDisplaySymbol", "RoomDisplaySymbol", nullptr, TRadKind::String, "Pomieszczenie"_cp, "Pom."_cp},
-    {"PF_RoomDescription", "RoomDescription", nullptr, TRadKind::String, "Opis pomieszczenia"_cp, ""_cp},
-    {"PFR_DTyp", "Typ", "PF_DTyp", TRadKind::LookUp, ""_cp, ""_cp},
-    {"PFR_DDisplaySymbol", "DisplaySymbol", "PF_RDisplaySymbol", TRadKind::String, ""_cp, ""_cp},
-    {"PF_DCatSymbol", "CatSymbol", nullptr, TRadKind::String, "Symbol katalogowy"_cp, "Numer katalogowy"_cp},
-    {"PF_DDescription", "Description", nullptr, TRadKind::String, "Opis"_cp, ""_cp},
-    {"PFR_DN", "Nel", "PF_RNel", TRadKind::Integer, ""_cp, ""_cp},
-    {"PFR_DL", "L", "PF_RL", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DH", "H", "PF_RH", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DG", "G", "PF_RG", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DQp", "Qp", "PF_RQp", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DQr", "Qr", "PF_RQr", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DQdef", "Qdef", "PF_RQdef", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DTs", "Ts", "PF_RTs", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DdT", "dT", "PF_RdT", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DdTrz", "dTr", "PF_DdT", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DM", "M", "PF_RM", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DQpr", "Qpr", "PF_DQpr", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DBeta2", "Beta2", "PF_DBeta2", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DBeta4", "Beta4", "PF_DBeta4", TRadKind::Real, ""_cp, ""_cp},
-    {"PFR_DBeta1Pipe", "Beta1Pipe", "PF_DBeta1Pipe", TRadKind::Real, "!^b"_cp, ""_cp},
-    {"PF_DConn", "Conn", "PF_DConn", TRadKind::LookUp, "Podł"_cp, ""_cp},
-    {"PFR_DState", "State", "PF_DState", TRadKind::LookUp, ""_cp, ""_cp},
-    {"PF_DHasTV", "HasTV", "PF_DHasTV", TRadKind::LookUp, "Z.T."_cp, ""_cp},
-    {"PFR_DRemarks", "Remarks", "PF_DRemarks", TRadKind::String, ""_cp, ""_cp},
+     "Grupa"_cp, 8},
+    {"PF_RoomDisplaySymbol", "RoomDisplaySymbol", nullptr, TRadKind::String, "Pomieszczenie"_cp, "Pom."_cp, 8},
+    {"PF_RoomDescription", "RoomDescription", nullptr, TRadKind::String, "Opis pomieszczenia"_cp, ""_cp, 20},
+    {"PFR_DTyp", "Typ", "PF_DTyp", TRadKind::LookUp, ""_cp, ""_cp, 16},
+    {"PFR_DDisplaySymbol", "DisplaySymbol", "PF_RDisplaySymbol", TRadKind::String, ""_cp, ""_cp, 16},
+    {"PF_DCatSymbol", "CatSymbol", nullptr, TRadKind::String, "Symbol katalogowy"_cp, "Numer katalogowy"_cp, 16},
+    {"PF_DDescription", "Description", nullptr, TRadKind::String, "Opis"_cp, ""_cp, 20},
+    {"PFR_DN", "Nel", "PF_RNel", TRadKind::Integer, ""_cp, ""_cp, 4},
+    {"PFR_DL", "L", "PF_RL", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DH", "H", "PF_RH", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DG", "G", "PF_RG", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DQp", "Qp", "PF_RQp", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DQr", "Qr", "PF_RQr", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DQdef", "Qdef", "PF_RQdef", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DTs", "Ts", "PF_RTs", TRadKind::Real, ""_cp, ""_cp, 5},
+    {"PFR_DdT", "dT", "PF_RdT", TRadKind::Real, ""_cp, ""_cp, 5},
+    {"PFR_DdTrz", "dTr", "PF_DdT", TRadKind::Real, ""_cp, ""_cp, 5},
+    {"PFR_DM", "M", "PF_RM", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DQpr", "Qpr", "PF_DQpr", TRadKind::Real, ""_cp, ""_cp, 6},
+    {"PFR_DBeta2", "Beta2", "PF_DBeta2", TRadKind::Real, ""_cp, ""_cp, 5},
+    {"PFR_DBeta4", "Beta4", "PF_DBeta4", TRadKind::Real, ""_cp, ""_cp, 5},
+    {"PFR_DBeta1Pipe", "Beta1Pipe", "PF_DBeta1Pipe", TRadKind::Real, "!^b"_cp, ""_cp, 5},
+    {"PF_DConn", "Conn", "PF_DConn", TRadKind::LookUp, "Podł"_cp, ""_cp, 6},
+    {"PFR_DState", "State", "PF_DState", TRadKind::LookUp, ""_cp, ""_cp, 8},
+    {"PF_DHasTV", "HasTV", "PF_DHasTV", TRadKind::LookUp, "Z.T."_cp, ""_cp, 4},
+    {"PFR_DRemarks", "Remarks", "PF_DRemarks", TRadKind::String, ""_cp, ""_cp, 20},
 };
+
+// The radiator columns of Record (names with Prefix) at their own widths.
+void SetRadiatorWidths(TQKDBRecord& record, const char* prefix) {
+  for (const TRadiatorDef& def : kRadiatorColumns)
+    if (TCustomQKField* field = record.FindField(prefix + std::string(def.Name))) SetTableWidth(*field, def.Width);
+}
 
 using TSubValue = std::function<double(const TRadMatSubItem&)>;
 
@@ -86,6 +93,9 @@ struct TSubItemDef {
   TCpText Units;
   int32_t NumFp;
 };
+
+// The width of the bill's number columns.
+constexpr int32_t kSubItemNumberWidth = 7;
 
 double Count(int32_t count) { return IsNoValueInt(count) ? kNoValueFloat : count; }
 
@@ -120,6 +130,7 @@ TDM_ResRad::TDM_ResRad() {
   BuildRadiatorRecord();
   BuildMatRecords();
   BuildTables();
+  LayOutBlocks();
 }
 
 TDM_ResRad::~TDM_ResRad() = default;
@@ -143,10 +154,14 @@ void TDM_ResRad::BuildRadiatorRecord() {
   rRoomRadiatorUnits_ = rowRecord("R_ResRoomHqzUnits", trt_Units);
 }
 
+void TDM_ResRad::ResetRoomRadiatorWidths() { SetRadiatorWidths(*rRoomRadiator_, "RR_"); }
+
 void TDM_ResRad::SetRoomRadiatorWidth(int32_t width) {
-  // Columns without a width of their own share it evenly.
+  // Columns without a width of their own share it evenly; so do all when it
+  // is narrower than they are, since shares cut at width 1 would leave a rest.
+  const bool narrower = width < rRoomRadiator_->TotalTabWidth();
   for (int32_t i = 0; i < rRoomRadiator_->VisibleFieldCount(); ++i)
-    if (TCustomQKField* field = rRoomRadiator_->VisibleField(i); field && field->GetTabWidth() < 1)
+    if (TCustomQKField* field = rRoomRadiator_->VisibleField(i); field && (narrower || field->GetTabWidth() < 1))
       field->SetTabDisplayLength(1);
   rRoomRadiator_->SetColumnsWidth(width, {});
   rRoomRadiatorHeader_->RebuildRowFields();
@@ -184,14 +199,16 @@ void TDM_ResRad::BuildRadiatorColumns(TQKDBRecord& record, const char* prefix) {
       }
     if (!std::string(def.TabCaption).empty()) field->SetTabCaption(std::string(def.TabCaption));
   }
+  SetRadiatorWidths(record, prefix);
 }
 
 void TDM_ResRad::BuildSubItemColumns(TQKDBRecord& record, const char* prefix) {
   const auto name = [prefix](const char* suffix) { return std::string(prefix) + suffix; };
   const auto sub = [&record]() { return ClassCast<TRadMatSubItem>(record.LinkedObject()); };
-  const auto text = [&](const char* suffix, const std::string& caption,
+  const auto text = [&](const char* suffix, const std::string& caption, int32_t width,
                         std::function<std::string(const TRadMatSubItem&)> value) {
     auto* field = AddTableField<TEventStringField>(*this, record, name(suffix).c_str(), caption);
+    SetTableWidth(*field, width);
     field->OnGetText = [sub, value](TCustomQKField&, std::string& out, bool, bool& useDefault) {
       useDefault = false;
       const TRadMatSubItem* item = sub();
@@ -204,24 +221,27 @@ void TDM_ResRad::BuildSubItemColumns(TQKDBRecord& record, const char* prefix) {
     auto* field = AddTableField<TEventFloatField>(*this, record, name(suffix).c_str(), caption);
     field->SetUnits(units);
     field->SetNumFp(decimals);
+    SetTableWidth(*field, kSubItemNumberWidth);
     field->OnGetValue = [sub, value](TCustomQKField&, double& out) {
       const TRadMatSubItem* item = sub();
       out = item ? value(*item) : kNoValueFloat;
     };
     return field;
   };
-  text("Typ", "Typ", [](const TRadMatSubItem& s) { return IsNoValueInt(s.GetTyp()) ? "" : std::to_string(s.GetTyp()); });
-  text("Symbol", "Symbol", [](const TRadMatSubItem& s) { return s.GetDisplaySymbol(); });
-  text("CatSymbol", "Numer katalogowy", [](const TRadMatSubItem& s) { return s.CatSymbol; });
+  text("Typ", "Typ", 4,
+       [](const TRadMatSubItem& s) { return IsNoValueInt(s.GetTyp()) ? "" : std::to_string(s.GetTyp()); });
+  text("Symbol", "Symbol", 16, [](const TRadMatSubItem& s) { return s.GetDisplaySymbol(); });
+  text("CatSymbol", "Numer katalogowy", 16, [](const TRadMatSubItem& s) { return s.CatSymbol; });
   real("N", "n!-el", "szt.", 0, [](const TRadMatSubItem& s) { return Count(s.Nel); });
   real("L", "L", "m", 3, [](const TRadMatSubItem& s) { return s.L; });
   real("H", "H", "m", 3, [](const TRadMatSubItem& s) { return s.H; });
   real("G", "G", "m", 3, [](const TRadMatSubItem& s) { return s.G; });
   real("dn", "dn", "mm", 0, [](const TRadMatSubItem& s) { return Count(s.DN); })->SetVisible(false);
-  auto* conn = text("Pod", std::string("Podłączenie"_cp), [](const TRadMatSubItem& s) {
+  auto* conn = text("Pod", std::string("Podłączenie"_cp), 6, [](const TRadMatSubItem& s) {
     return s.Conn == kNoValueByte ? std::string() : std::to_string(s.Conn);
   });
   conn->SetTabCaption("Pod.");
+  SetTableWidth(*conn, 6);
   if (const TDM_DatRad* emitters = DM_DatRad())
     if (TCustomQKField* source = emitters->Field("PF_DConn"))
       conn->OnGetText = [sub, source](TCustomQKField&, std::string& out, bool, bool& useDefault) {
@@ -241,9 +261,9 @@ void TDM_ResRad::BuildSubItemColumns(TQKDBRecord& record, const char* prefix) {
   real("ExiM", "M!-istn", "kg", 1, [](const TRadMatSubItem& s) { return s.Totals.MExi; });
   real("M", "M", "kg", 1, [](const TRadMatSubItem& s) { return s.Totals.M(); });
   real("Price", "Cena", "PLN", 2, [](const TRadMatSubItem& s) { return s.Price; });
-  text("Producer", "Producent", [](const TRadMatSubItem& s) { return s.GetDisplayProducer(); });
-  text("Description", "Opis", [](const TRadMatSubItem& s) { return s.GetDescription(); });
-  text("Remarks", "Uwagi", [](const TRadMatSubItem& s) { return s.Remarks; });
+  text("Producer", "Producent", 14, [](const TRadMatSubItem& s) { return s.GetDisplayProducer(); });
+  text("Description", "Opis", 30, [](const TRadMatSubItem& s) { return s.GetDescription(); });
+  text("Remarks", "Uwagi", 20, [](const TRadMatSubItem& s) { return s.Remarks; });
 }
 
 void TDM_ResRad::BuildMatRecords() {
@@ -284,7 +304,9 @@ void TDM_ResRad::BuildMatRecords() {
   auto* symbolLabel = CreateComponent<TLabelField>("PFL_MSymbol");
   symbolLabel->SetCaption("Symbol:");
   symbolLabel->SetRecord(rSymbolProducer_);
+  SetTableWidth(*symbolLabel, 0);
   auto* symbol = AddTableField<TEventStringField>(*this, *rSymbolProducer_, "PF_MSymbol", "Symbol");
+  SetTableWidth(*symbol, 16);
   symbol->OnGetText = [this, lineOf](TCustomQKField&, std::string& out, bool, bool& useDefault) {
     useDefault = false;
     const TRadMatItem* item = lineOf(rSymbolProducer_);
@@ -293,7 +315,9 @@ void TDM_ResRad::BuildMatRecords() {
   auto* producerLabel = CreateComponent<TLabelField>("PFL_MProducer");
   producerLabel->SetCaption("Producent:");
   producerLabel->SetRecord(rSymbolProducer_);
+  SetTableWidth(*producerLabel, 0);
   auto* producer = AddTableField<TEventStringField>(*this, *rSymbolProducer_, "PF_MProducer", "Producent");
+  SetTableWidth(*producer, 20);
   producer->OnGetText = [this, lineOf](TCustomQKField&, std::string& out, bool, bool& useDefault) {
     useDefault = false;
     const TRadMatItem* item = lineOf(rSymbolProducer_);
@@ -377,11 +401,15 @@ void TDM_ResRad::BuildTables() {
   tdMatItems_->OnCompareKeyChange = [this](TCompare&, int32_t key) { SortLines(key); };
   tdMatItems_->OnFormatChange = [this](TCompare&, bool, int32_t, int64_t, int32_t) {
     blocksStale_ = true;
-    const int32_t width = std::max(rHeader_->TotalTabWidth(), rSymbolProducer_->TotalTabWidth());
-    rSymbolProducer_->SetColumnsWidth(width, {rSymbolProducer_->FindField("PF_MProducer")});
-    for (TQKDBRecord* record : {rHeader_, rDescription_, rEmpty_}) record->SetColumnsWidth(width, {});
-    rHeader_->CopyLayoutTo(*rTotal_);
+    LayOutBlocks();
   };
+}
+
+void TDM_ResRad::LayOutBlocks() {
+  const int32_t width = std::max(rHeader_->TotalTabWidth(), rSymbolProducer_->TotalTabWidth());
+  rSymbolProducer_->SetColumnsWidth(width, {rSymbolProducer_->FindField("PF_MProducer")});
+  for (TQKDBRecord* record : {rHeader_, rDescription_, rEmpty_}) record->SetColumnsWidth(width, {});
+  rHeader_->CopyLayoutTo(*rTotal_);
 }
 
 std::vector<TDM_ResRad::TBlockRow> TDM_ResRad::BlockRows(TRadMatItem& line) {

@@ -55,6 +55,8 @@ class TDM_ResRad : public TComponent, public TResRadSection {
   TQKDBTabRowRecord& R_ResRoomHqzUnits() const { return *rRoomRadiatorUnits_; }
   // Spreads Width over the visible columns of R_ResRoomHqz.
   void SetRoomRadiatorWidth(int32_t width);
+  // Gives the columns of R_ResRoomHqz their own widths again, those of R_ResHQZ.
+  void ResetRoomRadiatorWidths();
   TQKDBRecord& R_ResMatSubItem() const { return *rSubItem_; }
   TQKDBRecord& R_ResMatHeader() const { return *rHeader_; }
   TQKDBRecord& R_ResMatTotal() const { return *rTotal_; }
@@ -80,6 +82,8 @@ class TDM_ResRad : public TComponent, public TResRadSection {
  private:
   void BuildRadiatorRecord();
   void BuildRadiatorColumns(TQKDBRecord& record, const char* prefix);
+  // Brings the block records of TD_ResMatItems to one width.
+  void LayOutBlocks();
   void BuildMatRecords();
   void BuildSubItemColumns(TQKDBRecord& record, const char* prefix);
   void BuildTables();

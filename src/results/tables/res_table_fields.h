@@ -2,6 +2,8 @@
 // Small helpers of the result tables: a read-only field of a record shown
 // from a published property of the row object, and the text of a record's
 // visible fields, each as caption and value.
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/base/codepage.h"
@@ -26,6 +28,33 @@ TField* AddTableField(TComponent& owner, TCustomQKDBRecord& record, const char* 
   field->SetStoreEnabled(false);
   field->SetRecord(&record);
   return field;
+}
+
+// Gives Field the table width Width (characters), or that of its caption
+// or its units when longer, so that its header cells are not cut.
+inline void SetTableWidth(TCustomQKField& field, int32_t width) {
+  const size_t longest =
+      std::max({static_cast<size_t>(std::max(width, 0)), field.GetTabCaption().size(), field.GetUnits().size()});
+  field.SetTabDisplayLength(static_cast<int32_t>(longest));
+}
+
+// A column's own width: Width characters for the field of that name.
+struct TTableWidth {
+  const char* Field;
+  int32_t Width;
+};
+
+// Every field of Record without a table width gets that of its entry in
+// Widths, or Others when it has none (SetTableWidth's rule).
+inline void SetMissingTableWidths(TCustomQKDBRecord& record, std::span<const TTableWidth> widths, int32_t others) {
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i) {
+    TCustomQKField* field = record.GetField(i);
+    if (!field || field->GetTabWidth() > 0) continue;
+    int32_t width = others;
+    for (const TTableWidth& w : widths)
+      if (field->Name() == w.Field) width = w.Width;
+    SetTableWidth(*field, width);
+  }
 }
 
 // "caption value" of every visible field of Record (linked to Object while

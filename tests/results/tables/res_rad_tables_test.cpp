@@ -98,7 +98,7 @@ TEST_F(TRadTablesTest, ABlockHasItsHeaderItsDescriptionLinesItsSizesAndItsTotal)
   const auto bytes = Run();
   Unlock();
   ReadBack(bytes);
-  module->R_ResMatDescription().FindField("PF_MDescription")->SetDisplayLength(9);
+  module->R_ResMatDescription().FindField("PF_MDescription")->SetTabDisplayLength(9);
   ASSERT_EQ(module->Lines().size(), 1u);
   // "Grzejnik płytowy" in a column of 9 characters: two lines.
   const std::vector<TDM_ResRad::TBlockRow> rows = module->BlockRows(*module->Lines()[0]);
