@@ -51,6 +51,9 @@ class TTabRow : public TCustomQKTabSet0 {
   void MakeSelectedVisible() override { MakeSelectedVisibleIn(width()); }
 
   using TCustomQKTabSet0::BackgroundPattern;
+  using TCustomQKTabSet0::CreateBitmaps;
+  using TCustomQKTabSet0::FreeBitmaps;
+  using TCustomQKTabSet0::PaintBackground;
   using TCustomQKTabSet0::dragTarget_;
   using TCustomQKTabSet0::DrawDropMarker;
   using TCustomQKTabSet0::DrawTabGlyph;

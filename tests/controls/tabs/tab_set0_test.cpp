@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/controls_globals.h"
@@ -788,6 +789,78 @@ TEST_F(TabSet0Test, NoneColoursTakeTheShiftedButtonFace) {
     EXPECT_EQ(row.BackgroundPattern().Pixel(3, 5), clWhite);
   }
   QGuiApplication::setPalette(saved);
+}
+
+// The background is painted from the pattern as it is at that paint: after a
+// new colour, dithering switched, the pattern freed and made again. Whole
+// tiles are laid from the 8-pixel grid line at or before the rectangle.
+TEST_F(TabSet0Test, TheBackgroundShowsThePatternOfEachPaint) {
+  TTabRow row;
+  row.SetDitherBackground(false);
+  auto paint = [&row] {
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    TQtCanvas canvas(&image);
+    row.PaintBackground(canvas, {9, 9, 30, 17});
+    return image;
+  };
+  const QColor black(Qt::black);
+  const QColor white = ToQColor(clWhite);
+  const QColor red = ToQColor(clRed);
+  const QColor blue = ToQColor(clBlue);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Change;
+    QColor Even;  // at (8, 8), where row and column parity agree
+    QColor Odd;   // at (9, 8)
+  };
+  const std::vector<TCase> cases = {
+      {"red", [&] { row.SetBackgroundColor(clRed); }, red, red},
+      {"blue", [&] { row.SetBackgroundColor(clBlue); }, blue, blue},
+      {"dithered", [&] { row.SetDitherBackground(true); }, white, blue},
+      {"freed", [&] { row.FreeBitmaps(); }, black, black},
+      {"made again", [&] { row.CreateBitmaps(); }, white, blue},
+      {"plain again", [&] { row.SetDitherBackground(false); }, blue, blue},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Change();
+    const QImage image = paint();
+    EXPECT_EQ(image.pixelColor(8, 8), c.Even);
+    EXPECT_EQ(image.pixelColor(9, 8), c.Odd);
+    EXPECT_EQ(image.pixelColor(31, 19), c.Even);
+    EXPECT_EQ(image.pixelColor(30, 19), c.Odd);
+    EXPECT_EQ(image.pixelColor(7, 8), black);
+    EXPECT_EQ(image.pixelColor(8, 7), black);
+    EXPECT_EQ(image.pixelColor(32, 10), black);
+  }
+}
+
+// A canvas of another kind gets the pattern tile by tile.
+TEST_F(TabSet0Test, TheBackgroundTilesAnyCanvas) {
+  TTabRow row;
+  TRecordingCanvas canvas;
+  row.PaintBackground(canvas, {9, 9, 30, 17});
+  std::vector<std::pair<int, int>> places;
+  for (const TCanvasRecord& r : canvas.Records)
+    if (r.Op == TCanvasOp::Draw) places.emplace_back(r.Rect.Left, r.Rect.Top);
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{8, 8}, {16, 8}, {24, 8}, {8, 16}, {16, 16}, {24, 16}}));
+}
+
+// The strip repainted after its colour changed shows the new colour.
+TEST_F(TabSet0Test, AStripRepaintedShowsItsNewBackground) {
+  TTabRow row;
+  Make(row, {"A", "B"});
+  row.SetDitherBackground(false);
+  row.SetBackgroundColor(clRed);
+  row.show();
+  const QPoint free(row.width() - 2, 2);
+  EXPECT_EQ(row.grab().toImage().pixelColor(free), ToQColor(clRed));
+  row.SetBackgroundColor(clLime);
+  const QImage shot = row.grab().toImage();
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/tab_set0_background.png"));
+  EXPECT_EQ(shot.pixelColor(free), ToQColor(clLime));
 }
 
 TEST_F(TabSet0Test, EventHandlersLetNoExceptionOut) {

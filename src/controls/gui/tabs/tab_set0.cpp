@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QStackedWidget>
@@ -76,6 +77,8 @@ struct TCustomQKTabSet0::TQtState {
   std::unique_ptr<TQtCanvas> MeasureCanvas;
   std::vector<int> Shortcuts;
   QString Accelerators;
+  // The background pattern as drawn, made at the first paint after it changed.
+  QImage Pattern;
 };
 
 TCustomQKTabSet0::TCustomQKTabSet0(QWidget* parent)
@@ -487,7 +490,10 @@ void TCustomQKTabSet0::MakeSelectedVisibleIn(int32_t availableWidth) {
 
 void TCustomQKTabSet0::CreateBitmaps() { RebuildPattern(); }
 
-void TCustomQKTabSet0::FreeBitmaps() { pattern_ = TBitmap(); }
+void TCustomQKTabSet0::FreeBitmaps() {
+  pattern_ = TBitmap();
+  qt_->Pattern = QImage();
+}
 
 void TCustomQKTabSet0::RebuildPattern() {
   const TColor colour = ColorToRGB(EffectiveBackgroundColor());
@@ -496,6 +502,7 @@ void TCustomQKTabSet0::RebuildPattern() {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
         if (y % 2 == x % 2) pattern_.SetPixel(x, y, clWhite);
+  qt_->Pattern = QImage();
 }
 
 TColor TCustomQKTabSet0::EffectiveUnselectedColor() const {
@@ -560,8 +567,16 @@ bool TCustomQKTabSet0::SelectAccelerator(QChar letter) {
 // ---- paint helpers ----
 
 void TCustomQKTabSet0::PaintBackground(TCanvas& canvas, const TRect& rect) {
+  if (pattern_.Empty()) return;
+  auto* qtCanvas = dynamic_cast<TQtCanvas*>(&canvas);
+  if (qtCanvas && qt_->Pattern.isNull()) qt_->Pattern = ToQImage(pattern_);
   for (int y = rect.Top - rect.Top % 8; y < rect.Bottom; y += 8)
-    for (int x = rect.Left - rect.Left % 8; x < rect.Right; x += 8) canvas.Draw(x, y, pattern_);
+    for (int x = rect.Left - rect.Left % 8; x < rect.Right; x += 8) {
+      if (qtCanvas)
+        qtCanvas->Painter().drawImage(QPoint(x, y), qt_->Pattern);
+      else
+        canvas.Draw(x, y, pattern_);
+    }
 }
 
 const TBitmap* TCustomQKTabSet0::GlyphAt(int32_t position) {

@@ -359,9 +359,24 @@ void TQKCustomListBox::DrawRow(TCanvas& canvas, int32_t index, const TRect& rect
 // ---- combo box ----
 
 TQKCustomComboBox::TQKCustomComboBox(QWidget* parent) : QComboBox(parent) {
-  setItemDelegate(new TQKItemDelegate(*this, this));
   connect(this, &QComboBox::currentTextChanged, this, [this] { edited_ = true; });
   connect(this, &QComboBox::editTextChanged, this, [this] { edited_ = true; });
+}
+
+QAbstractItemView* TQKCustomComboBox::view() const {
+  if (!delegateSet_) {
+    delegateSet_ = true;
+    auto* self = const_cast<TQKCustomComboBox*>(this);
+    self->setItemDelegate(new TQKItemDelegate(*self, self));
+  }
+  return QComboBox::view();
+}
+
+QAbstractItemDelegate* TQKCustomComboBox::itemDelegate() const { return view()->itemDelegate(); }
+
+void TQKCustomComboBox::showPopup() {
+  view();
+  QComboBox::showPopup();
 }
 
 void TQKCustomComboBox::SetStyleEx(TQKItemStyle style) {

@@ -190,6 +190,13 @@ class TQKCustomComboBox : public QComboBox, public IQKItemPainter {
   void DrawQKItem(TCanvas& canvas, int32_t index, const TRect& rect, TOwnerDrawState state) override;
   int32_t QKItemHeight(int32_t index) override;
   TCanvas* ItemCanvas() const { return itemCanvas_; }
+  // The popup's list and its delegate, which paints the rows as DrawQKItem.
+  // The list is built when first asked for or opened, so a combo box that
+  // never opens costs no popup; these hide QComboBox's, which would build it
+  // without the program's delegate.
+  QAbstractItemView* view() const;
+  QAbstractItemDelegate* itemDelegate() const;
+  void showPopup() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -205,6 +212,7 @@ class TQKCustomComboBox : public QComboBox, public IQKItemPainter {
   TQKBorderStyle borderStyle_ = TQKBorderStyle::bsSingle;
   bool edited_ = false;
   TCanvas* itemCanvas_ = nullptr;  // not owned
+  mutable bool delegateSet_ = false;
 };
 
 class TQKComboBox : public TQKCustomComboBox {
