@@ -162,6 +162,9 @@ class TDM_ResRoom : public TComponent, public TResRoomSection {
     TCustomQKDBRecord* Record;
     TCustomQKField* Label;
     int32_t LabelWidth;
+    // Takes up the difference to the common width: an empty field after the
+    // values, so that they stay beside their label; the label where it is alone.
+    TCustomQKField* Fill;
   };
   std::vector<TAlignedRecord> aligned_;
   int32_t alignedWidth_ = 0;

@@ -597,16 +597,21 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     record->OnLinkObject = [this](TCustomQKDBRecord& sender) { rRes_->FastLinkObject(sender.LinkedObject()); };
     record->OnFLinkObject = [this](TCustomQKDBRecord& sender) { rRes_->FastLinkObject(sender.LinkedObject()); };
   };
+  const auto fillField = [this](const char* recordName, TQKDBRecord& record) {
+    auto* fill = CreateComponent<TLabelField>(std::string("LF_") + (recordName + 2));
+    fill->SetRecord(&record);
+    return fill;
+  };
   for (const TAnalysisDef& def : AnalysisRecords()) {
     auto* record = CreateComponent<TQKDBRecord>(def.Name);
     record->Caption = std::string(def.Caption);
     auto* label = CreateComponent<TLabelField>(std::string("L_") + (def.Name + 2));
     label->SetCaption(std::string(def.Caption));
     label->SetRecord(record);
-    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth)});
     for (const char* field : def.Fields)
       AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent(field)),
                    std::string("C_") + (def.Name + 2) + "_" + (field + 3));
+    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth), fillField(def.Name, *record)});
     followed(record);
   }
   // d1 and d2 added: Qp·(1+d1+d2).
@@ -616,7 +621,6 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     auto* label = CreateComponent<TLabelField>("L_Add_d1d2");
     label->SetCaption(ToCp1250("Dodatki:"));
     label->SetRecord(record);
-    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth)});
     AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent("PF_d1")), "C_Add_d1d2_d1");
     AddContainer(*this, *record, dynamic_cast<TCustomQKField*>(FindComponent("PF_d2")), "C_Add_d1d2_d2");
     auto* value = CreateComponent<TCalculatedField>("PF_R_Add_d1d2");
@@ -630,6 +634,7 @@ void TDM_ResRoom::BuildAnalysisRecords() {
                    : kNoValueFloat;
     };
     value->SetRecord(record);
+    aligned_.push_back({record, label, LabelWidth(*label, kAnalysisLabelWidth), fillField("R_Add_d1d2", *record)});
     followed(record);
   }
   for (const TLabelDef& def : LabelRecords()) {
@@ -651,7 +656,7 @@ void TDM_ResRoom::BuildAnalysisRecords() {
     label->SetCaption(std::string(def.Label));
     label->SetReadOnly(true);
     label->SetRequired(false);
-    aligned_.push_back({record, label, LabelWidth(*label, kJoinedLabelWidth)});
+    aligned_.push_back({record, label, LabelWidth(*label, kJoinedLabelWidth), label});
     label->OnGetText = [ext](TCustomQKField&, std::string& text, bool, bool& useDefault) {
       useDefault = false;
       text.clear();

@@ -150,6 +150,7 @@ void TDM_ResRoom::AlignWidths() {
   if (ownRadiators) radiators->ResetRoomRadiatorWidths();
   for (const TAlignedRecord& a : aligned_) {
     a.Label->SetTabDisplayLength(a.LabelWidth);
+    if (a.Fill != a.Label) a.Fill->SetTabDisplayLength(1);
     a.Record->BuildVisibleLists();
   }
   int32_t target = 0;
@@ -158,10 +159,10 @@ void TDM_ResRoom::AlignWidths() {
     if (record) target = std::max(target, record->TotalTabWidth());
   alignedWidth_ = target;
   if (ownRadiators) radiators->SetRoomRadiatorWidth(target);
-  // The label takes up the difference: the value fields are those of R_Res,
-  // which the summary's columns and the other records show too.
+  // The value fields are those of R_Res, which the summary's columns and the
+  // other records show too, so an empty field of the record's own takes up the difference.
   for (const TAlignedRecord& a : aligned_)
-    if (a.Record->TotalTabWidth() < target) a.Record->SetColumnsWidth(target, {a.Label});
+    if (a.Record->TotalTabWidth() < target) a.Record->SetColumnsWidth(target, {a.Fill});
 }
 
 std::string TDM_ResRoom::BCForTeText(const TResBCItem_InRoom& item) {

@@ -166,6 +166,15 @@ TEST_F(RoomTableWidths, EveryAnalysisRowIsAsWideAsTheWidestOfTheComponentRadiato
       std::max({TotalOfOwnWidths(rad.R_ResHQZ()), TotalOfOwnWidths(m.R_BCItem()), ownHeatingWidth()});
   EXPECT_EQ(m.AlignedWidth(), target);
   ExpectEveryAnalysisRowAtTheWidth(m, target);
+  // The values stay beside their label: an empty last field takes up the difference.
+  TCustomQKDBRecord& areas = *m.Record("R_ResFAndVol");
+  const int32_t fields = areas.VisibleFieldCount();
+  ASSERT_EQ(fields, 4);
+  EXPECT_EQ(areas.VisibleField(0)->GetTabWidth(), 36);
+  EXPECT_EQ(areas.VisibleField(1)->GetTabWidth(), m.FieldByName("PF_F")->GetTabWidth());
+  EXPECT_EQ(areas.VisibleField(2)->GetTabWidth(), m.FieldByName("PF_V")->GetTabWidth());
+  EXPECT_EQ(areas.VisibleField(3)->GetTabWidth(),
+            target - 36 - 3 - m.FieldByName("PF_F")->GetTabWidth() - m.FieldByName("PF_V")->GetTabWidth());
   EXPECT_EQ(rad.R_ResRoomHqz().TotalTabWidth(), target);
   FieldBounds(rad.R_ResRoomHqz());
   FieldBounds(rad.R_ResRoomHqzHeader());
