@@ -55,13 +55,6 @@ T* AddRow(QGridLayout& grid, TDM_DatEcerCSystem& module, const char* field, cons
   return control;
 }
 
-TTab* Table(QWidget* parent, const char* name, TDBTabData& data) {
-  auto* table = new TTab(parent);
-  table->setObjectName(name);
-  table->SetTabData(&data);
-  return table;
-}
-
 TQKDBCheckBox* Check(QWidget* parent, const char* name, TCustomQKField* field) {
   auto* box = Bound<TQKDBCheckBox>(parent, name, field);
   box->SetCaption(field->GetCaption());
@@ -130,7 +123,7 @@ TF_DatCSystem::TF_DatCSystem(TDM_DatEcerCSystem& module, QWidget* parent) : TdxB
   auto* systemsLayout = new QVBoxLayout(systems);
   CB_CDontInherMultiSystemData =
       Check(systems, "CB_CDontInherMultiSystemData", module.Field("PF_CDontInherMultiSystemData"));
-  Tab_CSystemItems = Table(systems, "TD_CSystemItems", module.TD_CSystemItems());
+  Tab_CSystemItems = NamedTab(systems, "TD_CSystemItems", module.TD_CSystemItems());
   P_Item = new QWidget(systems);
   P_Item->setObjectName("P_Item");
   auto* itemLayout = new QVBoxLayout(P_Item);
@@ -150,7 +143,7 @@ TF_DatCSystem::TF_DatCSystem(TDM_DatEcerCSystem& module, QWidget* parent) : TdxB
       Check(tools, "CB_DontInherSToolsTableData", module.Field("PF_DontInherSToolsTableData"));
   CB_TelFromL = Check(tools, "CB_TelFromL", module.Field("PF_TelFromL"));
   CB_TelFromL->OnClick = [this] { TelFromLClicked(); };
-  Tab_DataSToolItems = Table(tools, "TD_DataSToolItems", module.TD_DataSToolItems());
+  Tab_DataSToolItems = NamedTab(tools, "TD_DataSToolItems", module.TD_DataSToolItems());
   toolsLayout->addWidget(CB_DontInherSToolsTableData);
   toolsLayout->addWidget(CB_TelFromL);
   toolsLayout->addWidget(Tab_DataSToolItems, 1);

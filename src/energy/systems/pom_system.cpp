@@ -224,11 +224,8 @@ void TDatCommonPomSystem::SetDeviceSymbolCRC32(size_t d, int32_t crc) {
 
 namespace {
 double DeviceEnergyOf(double qel, int32_t tel, double area) {
-  if (IsNoValueInt(tel) || IsNoValueFloat(qel) || IsNoValueFloat(area)) return kNoValueFloat;
-  const double perArea = qel * tel;
-  if (IsNoValueFloat(perArea)) return kNoValueFloat;
-  const double energy = perArea * area;
-  return IsNoValueFloat(energy) ? kNoValueFloat : energy / 1000.0;
+  if (IsNoValueInt(tel)) return kNoValueFloat;
+  return DivValues(MulValues(MulValues(qel, tel), area), 1000.0);
 }
 }  // namespace
 

@@ -40,13 +40,6 @@ QPushButton* Button(QWidget* parent, const char* name, const std::string& captio
   return button;
 }
 
-TTab* Table(QWidget* parent, const char* name, TDBTabData& data) {
-  auto* table = new TTab(parent);
-  table->setObjectName(name);
-  table->SetTabData(&data);
-  return table;
-}
-
 TQKDBEdit* Edit(QWidget* parent, const char* name, TCustomQKField* field) {
   auto* edit = new TQKDBEdit(parent);
   edit->setObjectName(name);
@@ -106,7 +99,7 @@ TF_CatBCWTRequirements::TF_CatBCWTRequirements(TDM_CatBC& module, QWidget* paren
   Notebook->setObjectName("Notebook");
   const char* pages[] = {"WT_Residental", "WT_PublicUse", "WT_Factory"};
   for (int kind = 0; kind < 3; ++kind) {
-    Tabs[kind] = Table(Notebook, pages[kind], module.TD_WT(kind));
+    Tabs[kind] = NamedTab(Notebook, pages[kind], module.TD_WT(kind));
     Notebook->addWidget(Tabs[kind]);
   }
   Notebook->SetQKTabSet(QKTabSet);
@@ -153,7 +146,7 @@ TF_ResBCWTErrors::TF_ResBCWTErrors(TResBCWTErrorTables& tables, QWidget* parent)
   name->addWidget(ED_Symbol, 0, 1);
   name->addWidget(new QLabel(QStringLiteral("Opis"), P_Name), 1, 0);
   name->addWidget(ED_Description, 1, 1);
-  Tab1 = Table(P_Name, "Tab1", tables.TD_BCWTErrors());
+  Tab1 = NamedTab(P_Name, "Tab1", tables.TD_BCWTErrors());
   name->addWidget(Tab1, 2, 0, 1, 2);
   name->setRowStretch(2, 1);
   name->setColumnStretch(1, 1);
@@ -169,7 +162,7 @@ TF_ResBCWTErrors::TF_ResBCWTErrors(TResBCWTErrorTables& tables, QWidget* parent)
   L_BCWTLabel->setMinimumHeight(20);
   L_BCWTLabel->SetQKField(tables.PF_BCWTLabel);
   details->addWidget(L_BCWTLabel, 0, 0, 1, 3);
-  Tab2 = Table(P_Details, "Tab2", tables.TD_RoomListItem());
+  Tab2 = NamedTab(P_Details, "Tab2", tables.TD_RoomListItem());
   details->addWidget(Tab2, 1, 0, 4, 1);
   TQKDBRecord& room = tables.R_RoomRes();
   ED_RoomSymbol = Edit(P_Details, "ED_RoomSymbol", room.FindField("PF_RoomSymbol"));

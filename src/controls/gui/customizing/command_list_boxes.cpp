@@ -15,7 +15,7 @@
 
 #include "controls/bars/bar_model.h"
 #include "controls/bars/shortcut_word.h"
-#include "controls/gui/base/application_cache.h"
+#include "core/gui/application_cache.h"
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {

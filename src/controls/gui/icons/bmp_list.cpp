@@ -18,7 +18,7 @@
 #include <tuple>
 #include <vector>
 
-#include "controls/gui/base/application_cache.h"
+#include "core/gui/application_cache.h"
 #include "controls/icons/bmp_view_options.h"
 #include "controls/icons/picture_folder.h"
 #include "core/gui/qt_canvas.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "controls/gui/base/application_cache.h"
+#include "core/gui/application_cache.h"
 #include "controls/gui/fields/picture_choice.h"
 #include "controls/gui/fields/text_label_drawing.h"
 #include "controls/gui/trees/cell_editors.h"

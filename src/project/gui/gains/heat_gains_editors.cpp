@@ -74,13 +74,6 @@ QGridLayout* Grid(QWidget* parent) {
   return grid;
 }
 
-TTab* Table(QWidget* parent, const char* name, TDBTabData& data) {
-  auto* table = new TTab(parent);
-  table->setObjectName(name);
-  table->SetTabData(&data);
-  return table;
-}
-
 // The variant field's value; no value while a project loads.
 int32_t FieldVariant(const TDM_DatHeatGains& module, const char* field) {
   if (Loading()) return kNoValueInt;
@@ -105,7 +98,7 @@ QGroupBox* PeopleBox(TDM_DatHeatGains& module, QWidget* parent, TQKNotebook*& no
     AddFieldRow<TQKDBEdit>(*density, module.Field(name), std::string("ED_") + (name + 3));
   density->setRowStretch(density->rowCount(), 1);
   auto* detailed = new QVBoxLayout(Page(*notebook, kPageDetailed));
-  table = Table(notebook->widget(1), "Tab_People", module.TD_DatQPersonItems());
+  table = NamedTab(notebook->widget(1), "Tab_People", module.TD_DatQPersonItems());
   detailed->addWidget(table);
   QGridLayout* users = Grid(Page(*notebook, kPageUserCount));
   AddFieldRow<TQKDBEdit>(*users, module.Field("PF_ObjNres"), "ED_ObjNres");
@@ -212,7 +205,7 @@ TF_DatHeatGainsResid::TF_DatHeatGainsResid(TDM_DatHeatGains& module, int32_t var
   AddFieldRow<TQKDBLookUpComboBox>(*Grid(devHead), module.Field("PF_ResidDevHGainsCalcMode"),
                                    "CB_ResidDevHGainsCalcMode");
   devLayout->addWidget(devHead);
-  Tab_Dev = Table(GP_Dev, "Tab_Dev", module.TD_DatQDevItems());
+  Tab_Dev = NamedTab(GP_Dev, "Tab_Dev", module.TD_DatQDevItems());
   devLayout->addWidget(Tab_Dev, 1);
   GB_LightHG = LightBox(module, separated);
   GB_InstHG = InstBox(module, separated, "GB_InstHG");
@@ -309,7 +302,7 @@ TF_DatHeatGainsNonResid::TF_DatHeatGainsNonResid(TDM_DatHeatGains& module, QWidg
     AddFieldRow<TQKDBEdit>(*usage, module.Field(name), std::string("ED_") + (name + 3));
   usage->setRowStretch(usage->rowCount(), 1);
   auto* detailed = new QVBoxLayout(Page(*DevNotebook, kPageDetailed));
-  Tab_Dev = Table(DevNotebook->widget(2), "Tab_Dev", module.TD_DatQDevItems());
+  Tab_Dev = NamedTab(DevNotebook->widget(2), "Tab_Dev", module.TD_DatQDevItems());
   detailed->addWidget(Tab_Dev);
   devLayout->addWidget(DevNotebook, 1);
   GB_LightHG = LightBox(module, separated);

@@ -1096,4 +1096,11 @@ bool TTab::event(QEvent* event) {
   return TFontWindow::event(event);
 }
 
+TTab* NamedTab(QWidget* parent, const char* name, TCustomTabData& data) {
+  auto* table = new TTab(parent);
+  table->setObjectName(name);
+  table->SetTabData(&data);
+  return table;
+}
+
 }  // namespace hqz

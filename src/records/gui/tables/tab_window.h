@@ -206,4 +206,7 @@ class TTab : public TFontWindow, public TCustomTab {
   TPoint paintedEnd_{-1, -1};
 };
 
+// A table window over Data in Parent, named Name.
+TTab* NamedTab(QWidget* parent, const char* name, TCustomTabData& data);
+
 }  // namespace hqz

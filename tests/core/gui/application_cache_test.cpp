@@ -1,4 +1,4 @@
-#include "controls/gui/base/application_cache.h"
+#include "core/gui/application_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct TCounted {
 // The object lives as long as its application and is made anew under the next one.
 TEST(ApplicationCacheTest, KeptWhileTheApplicationRunsAndDroppedAsItGoes) {
   int argc = 1;
-  char name[] = "test_controls_application_cache";
+  char name[] = "test_core_application_cache";
   char* argv[] = {name, nullptr};
   {
     QCoreApplication app(argc, argv);
