@@ -141,7 +141,10 @@ void TDatCommonSystem::ClearCalcValues() {
 }
 
 void TDatCommonSystem::SumItems() {
-  if (!CanCalc()) return;
+  if (CanCalc()) SumCalcItems();
+}
+
+void TDatCommonSystem::SumCalcItems() {
   qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat;
   const bool all = CountsAllItems();
   for (int32_t i = 0; i < ItemCount(); ++i) {
@@ -170,27 +173,39 @@ void TDatCommonSystem::UpdateSummaryOfSums() {
 }
 
 std::string TDatCommonSystem::SummaryText() const {
-  const std::string& description = InstDescriptionText();
-  if (IsBlankText(description)) return {};
-  std::string text = description;
-  std::string params;
-  std::vector<std::string> seen;
-  const bool all = GetMultiSystem() == 1;
-  for (int32_t i = 0; i < ItemCount(); ++i) {
-    std::string p = Item(i)->GetWorkParameters();
-    if (!IsBlankStr(p) && std::find(seen.begin(), seen.end(), p) == seen.end()) {
-      if (!params.empty()) params += "; ";
-      params += p;
-      seen.push_back(std::move(p));
-    }
-    if (!all) break;
-  }
-  if (!params.empty()) text += "\r\n" + std::string("Parametry: "_cp) + params;
+  std::string text;
+  WriteSummaryText(text);
   return text;
 }
 
+// Written into Text in place, for the summary is made again at every
+// calculation and mostly comes out as it was.
+void TDatCommonSystem::WriteSummaryText(std::string& text) const {
+  const std::string& description = InstDescriptionText();
+  if (IsBlankText(description)) {
+    text.clear();
+    return;
+  }
+  text = description;
+  const int32_t count = GetMultiSystem() == 1 ? ItemCount() : std::min(ItemCount(), 1);
+  bool any = false;
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string& p = Item(i)->WorkParametersText();
+    if (IsBlankStr(p)) continue;
+    bool seen = false;
+    for (int32_t j = 0; j < i && !seen; ++j) seen = Item(j)->WorkParametersText() == p;
+    if (seen) continue;
+    text += any ? std::string_view("; ") : std::string_view("\r\nParametry: "_cp);
+    text += p;
+    any = true;
+  }
+}
+
 void TDatCommonSystem::UpdateInstSumDescription() {
-  InstSumDescription = GetInstExist() == 0 ? std::string("Brak."_cp) : SummaryText();
+  if (GetInstExist() == 0)
+    InstSumDescription = std::string_view("Brak."_cp);
+  else
+    WriteSummaryText(InstSumDescription);
 }
 
 namespace {

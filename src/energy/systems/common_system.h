@@ -158,8 +158,11 @@ class TDatCommonSystem : public TDatObject {
     if (!SystemsOwner()) AnnounceOwnCalcData();
   }
   void CheckWritable() const;
+  // SumItems once CanCalc holds: for the systems that asked already.
+  void SumCalcItems();
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;
+  void WriteSummaryText(std::string& text) const;
   // The summary after a child's sums were added: it does not depend on the
   // children, so it is made once per data version until the next clearing.
   void UpdateSummaryOfSums();

@@ -32,7 +32,7 @@ double TDatESystem::GetQN_System() const {
 
 void TDatESystem::SumItems() {
   if (!CanCalc()) return;
-  TDatCommonSystem::SumItems();
+  SumCalcItems();
   TNoValueSum wequ;
   const bool all = CountsAllItems();
   for (int32_t i = 0; i < ItemCount(); ++i) {

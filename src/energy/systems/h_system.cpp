@@ -92,7 +92,7 @@ double TDatHSystem::GetDeviceSTools(TDevice d) const { return DeviceEnergyOnAf(d
 
 void TDatHSystem::SumItems() {
   if (!CanCalc()) return;
-  TDatCommonPomSystem::SumItems();
+  SumCalcItems();
   SetCalcEel(DevicesEnergyOnAf());
   DistributeEel();
 }

@@ -189,7 +189,7 @@ void TDatLSystem::SumItems() {
     el_ = pnl * fc / 1000 * (fo * td * fd + fo * tn);
     sumEL_ = el_ * af;
   }
-  TDatCommonPomSystem::SumItems();
+  SumCalcItems();
   DistributeEel();
 }
 

@@ -4,11 +4,6 @@
 
 namespace hqz {
 
-TSystemGlobals& SystemGlobals() {
-  static TSystemGlobals globals;
-  return globals;
-}
-
 TECerTreeFixed::TECerTreeFixed() : outer_(current_) {
   static uint32_t last = 0;
   if (outer_ != 0) return;

@@ -22,7 +22,12 @@ struct TSystemGlobals {
   // Recomputes the typed values of a system or an item from their texts.
   std::function<void(TDatObject&)> EvaluateFormulas;
 };
-TSystemGlobals& SystemGlobals();
+// Inline, for the systems read it at every recalculation; made on first use,
+// so that a static object of another unit may set it.
+inline TSystemGlobals& SystemGlobals() {
+  static TSystemGlobals globals;
+  return globals;
+}
 
 // While one lives, the tree of build parts and the typed data of the
 // certificate objects and their systems are taken as unchanged: each

@@ -84,9 +84,9 @@ std::string TDatCommonSystemItem::GetSymbol() const {
   return D_Symbol;
 }
 
-std::string TDatCommonSystemItem::GetWorkParameters() const {
+const std::string& TDatCommonSystemItem::WorkParametersText() const {
   if (IsBlankText(D_WorkParameters))
-    if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetWorkParameters();
+    if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->WorkParametersText();
   return D_WorkParameters;
 }
 

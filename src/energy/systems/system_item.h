@@ -41,7 +41,9 @@ class TDatCommonSystemItem : public TDatObject {
   double GetShare() const;
   std::string GetSymbol() const override;
   void SetSymbol(const std::string& symbol) override { D_Symbol = symbol; }
-  std::string GetWorkParameters() const;
+  std::string GetWorkParameters() const { return WorkParametersText(); }
+  // The text GetWorkParameters answers, where it is kept.
+  const std::string& WorkParametersText() const;
   virtual int32_t GetWSymbolCRC32() const;
   virtual double GetW() const;
   // A new carrier drops the typed w_i.

@@ -49,7 +49,7 @@ void TDatVSystem::SumItems() {
   DistributeEel();
 }
 
-void TDatVSystem::UpdateInstSumDescription() { InstSumDescription = SummaryText(); }
+void TDatVSystem::UpdateInstSumDescription() { WriteSummaryText(InstSumDescription); }
 
 void TDatVSystem::CopyItemsFrom(const TDatHSystem& heating) {
   Items.FreeAll();

@@ -198,8 +198,9 @@ double TDatWSystem::CalcQWnd() const {
 double TDatWSystem::GetQN_System() const { return StoredTotals ? qnSystem_ : qWnd_; }
 
 void TDatWSystem::SumItems() {
-  qWnd_ = CanCalc() ? CalcQWnd() : kNoValueFloat;
-  TDatCommonPomSystem::SumItems();
+  const bool calc = CanCalc();
+  qWnd_ = calc ? CalcQWnd() : kNoValueFloat;
+  if (calc) SumCalcItems();
   SetCalcEel(GetInstExist() == 1 ? DevicesEnergyOnAf() : kNoValueFloat);
   DistributeEel();
 }
