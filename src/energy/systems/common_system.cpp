@@ -172,12 +172,6 @@ void TDatCommonSystem::UpdateSummaryOfSums() {
   sumsSummaryStamp_ = version;
 }
 
-std::string TDatCommonSystem::SummaryText() const {
-  std::string text;
-  WriteSummaryText(text);
-  return text;
-}
-
 // Written into Text in place, for the summary is made again at every
 // calculation and mostly comes out as it was.
 void TDatCommonSystem::WriteSummaryText(std::string& text) const {

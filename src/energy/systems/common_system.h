@@ -160,8 +160,8 @@ class TDatCommonSystem : public TDatObject {
   void CheckWritable() const;
   // SumItems once CanCalc holds: for the systems that asked already.
   void SumCalcItems();
-  // InstDescription, and the distinct working parameters of the counted items.
-  std::string SummaryText() const;
+  // Writes InstDescription, and the distinct working parameters of the
+  // counted items, into Text.
   void WriteSummaryText(std::string& text) const;
   // The summary after a child's sums were added: it does not depend on the
   // children, so it is made once per data version until the next clearing.
